@@ -1,0 +1,321 @@
+#include "classes.h"
+
+#include <algorithm>
+
+#include "sysutils.h"
+
+void TPersistent::Assign(TPersistent* Source) {
+  if (!Source) throw EConvertError(Format("Cannot assign a nil to a %s", ClassName()));
+  Source->AssignTo(this);
+}
+
+void TPersistent::AssignTo(TPersistent* Dest) {
+  // Called on the source; an unknown pairing names both classes.
+  throw EConvertError(Format("Cannot assign a %s to a %s", ClassName(),
+                             Dest ? Dest->ClassName() : "nil"));
+}
+
+// --- comma text --------------------------------------------------------------
+
+namespace {
+bool IsSpaceOrControl(unsigned char c) { return c >= 1 && c <= ' '; }
+}  // namespace
+
+AnsiString CommaTextItem(const AnsiString& S) {
+  bool quote = false;
+  for (std::size_t i = 0; i < S.size() && !quote; i += CharLength(S, i)) {
+    const auto c = static_cast<unsigned char>(S[i]);
+    quote = IsSpaceOrControl(c) || c == ',' || c == '"';
+  }
+  if (!quote) return S;
+  AnsiString out = "\"";
+  for (std::size_t i = 0; i < S.size();) {
+    const std::size_t n = CharLength(S, i);
+    if (n == 1 && S[i] == '"') out += '"';
+    out.append(S, i, n);
+    i += n;
+  }
+  out += '"';
+  return out;
+}
+
+AnsiString JoinCommaText(const std::vector<AnsiString>& Items) {
+  if (Items.size() == 1 && Items[0].empty()) return "\"\"";
+  AnsiString out;
+  for (std::size_t k = 0; k < Items.size(); ++k) {
+    if (k) out += ',';
+    out += CommaTextItem(Items[k]);
+  }
+  return out;
+}
+
+std::vector<AnsiString> SplitCommaText(const AnsiString& Value) {
+  std::vector<AnsiString> items;
+  // The text ends at its first NUL byte, as the list's reader always did.
+  const std::size_t end = std::min(Value.find('\0'), Value.size());
+  auto at = [&](std::size_t i) -> unsigned char {
+    return i < end ? static_cast<unsigned char>(Value[i]) : 0;
+  };
+  auto skipBlanks = [&](std::size_t& i) {
+    while (i < end && IsSpaceOrControl(at(i))) ++i;
+  };
+  std::size_t p = 0;
+  skipBlanks(p);
+  while (p < end) {
+    AnsiString item;
+    if (at(p) == '"') {
+      // Runs to the lone closing quote; a doubled quote stands for one.
+      ++p;
+      while (p < end) {
+        const std::size_t n = CharLength(Value, p);
+        if (n == 1 && at(p) == '"') {
+          if (at(p + 1) != '"') {
+            ++p;
+            break;
+          }
+          ++p;
+        }
+        item.append(Value, p, std::min(n, end - p));
+        p += n;
+      }
+    } else {
+      const std::size_t start = p;
+      while (p < end && at(p) > ' ' && at(p) != ',') p += CharLength(Value, p);
+      p = std::min(p, end);
+      item.assign(Value, start, p - start);
+    }
+    items.push_back(std::move(item));
+    skipBlanks(p);
+    if (at(p) == ',') {
+      if (p + 1 >= end) items.emplace_back();  // a comma at the very end
+      do ++p;
+      while (p < end && IsSpaceOrControl(at(p)));
+    }
+  }
+  return items;
+}
+
+// --- TStrings ----------------------------------------------------------------
+
+int TStrings::Add(const AnsiString& S) {
+  const int index = Count();
+  Insert(index, S);
+  return index;
+}
+
+int TStrings::AddObject(const AnsiString& S, TObject* O) {
+  const int index = Add(S);
+  PutObject(index, O);
+  return index;
+}
+
+void TStrings::AddStrings(const TStrings& Strings) {
+  BeginUpdate();
+  for (int i = 0; i < Strings.Count(); ++i) AddObject(Strings.Get(i), Strings.GetObject(i));
+  EndUpdate();
+}
+
+void TStrings::Put(int Index, const AnsiString& S) {
+  TObject* o = GetObject(Index);
+  Delete(Index);
+  Insert(Index, S);
+  PutObject(Index, o);
+}
+
+int TStrings::IndexOf(const AnsiString& S) const {
+  for (int i = 0; i < Count(); ++i)
+    if (SameText(Get(i), S)) return i;
+  return -1;
+}
+
+int TStrings::IndexOfObject(TObject* O) const {
+  for (int i = 0; i < Count(); ++i)
+    if (GetObject(i) == O) return i;
+  return -1;
+}
+
+void TStrings::Move(int CurIndex, int NewIndex) {
+  if (CurIndex == NewIndex) return;
+  BeginUpdate();
+  const AnsiString s = Get(CurIndex);
+  TObject* o = GetObject(CurIndex);
+  Delete(CurIndex);
+  Insert(NewIndex, s);
+  PutObject(NewIndex, o);
+  EndUpdate();
+}
+
+void TStrings::Exchange(int Index1, int Index2) {
+  BeginUpdate();
+  const AnsiString s = Get(Index1);
+  TObject* o = GetObject(Index1);
+  Put(Index1, Get(Index2));
+  PutObject(Index1, GetObject(Index2));
+  Put(Index2, s);
+  PutObject(Index2, o);
+  EndUpdate();
+}
+
+bool TStrings::Equals(const TStrings& Other) const {
+  if (Count() != Other.Count()) return false;
+  for (int i = 0; i < Count(); ++i)
+    if (Get(i) != Other.Get(i)) return false;
+  return true;
+}
+
+AnsiString TStrings::Text() const {
+  AnsiString out;
+  for (int i = 0; i < Count(); ++i) {
+    out += Get(i);
+    out += "\r\n";
+  }
+  return out;
+}
+
+void TStrings::SetText(const AnsiString& Value) {
+  BeginUpdate();
+  Clear();
+  std::size_t start = 0;
+  std::size_t i = 0;
+  while (i < Value.size()) {
+    const char c = Value[i];
+    if (c == '\r' || c == '\n') {
+      Add(Value.substr(start, i - start));
+      if (c == '\r' && i + 1 < Value.size() && Value[i + 1] == '\n') ++i;
+      start = ++i;
+    } else {
+      i += CharLength(Value, i);
+    }
+  }
+  if (start < Value.size()) Add(Value.substr(start));
+  EndUpdate();
+}
+
+AnsiString TStrings::CommaText() const {
+  std::vector<AnsiString> items;
+  items.reserve(static_cast<std::size_t>(Count()));
+  for (int i = 0; i < Count(); ++i) items.push_back(Get(i));
+  return JoinCommaText(items);
+}
+
+void TStrings::SetCommaText(const AnsiString& Value) {
+  BeginUpdate();
+  Clear();
+  for (const AnsiString& s : SplitCommaText(Value)) Add(s);
+  EndUpdate();
+}
+
+void TStrings::BeginUpdate() {
+  if (FUpdateCount++ == 0) SetUpdateState(true);
+}
+
+void TStrings::EndUpdate() {
+  if (FUpdateCount > 0 && --FUpdateCount == 0) SetUpdateState(false);
+}
+
+void TStrings::Assign(TPersistent* Source) {
+  if (auto* src = dynamic_cast<TStrings*>(Source)) {
+    if (src == this) return;
+    BeginUpdate();
+    Clear();
+    AddStrings(*src);
+    EndUpdate();
+    return;
+  }
+  TPersistent::Assign(Source);
+}
+
+void TStrings::Error(int Index) const {
+  throw EStringListError(Format("List index out of bounds (%d)", Index));
+}
+
+// --- TStringList -------------------------------------------------------------
+
+void TStringList::CheckIndex(int Index, bool allowEnd) const {
+  if (Index < 0 || Index > Count() || (!allowEnd && Index == Count())) Error(Index);
+}
+
+AnsiString TStringList::Get(int Index) const {
+  CheckIndex(Index);
+  return FItems[static_cast<std::size_t>(Index)].S;
+}
+
+TObject* TStringList::GetObject(int Index) const {
+  CheckIndex(Index);
+  return FItems[static_cast<std::size_t>(Index)].O;
+}
+
+void TStringList::Put(int Index, const AnsiString& S) {
+  CheckIndex(Index);
+  Changing();
+  FItems[static_cast<std::size_t>(Index)].S = S;
+  Changed();
+}
+
+void TStringList::PutObject(int Index, TObject* O) {
+  CheckIndex(Index);
+  Changing();
+  FItems[static_cast<std::size_t>(Index)].O = O;
+  Changed();
+}
+
+int TStringList::Add(const AnsiString& S) {
+  if (!FSorted) return TStrings::Add(S);
+  const auto it = std::lower_bound(FItems.begin(), FItems.end(), S,
+                                   [](const Item& a, const AnsiString& b) {
+                                     return CompareText(a.S, b) < 0;
+                                   });
+  const int index = static_cast<int>(it - FItems.begin());
+  Changing();
+  FItems.insert(it, Item{S, nullptr});
+  Changed();
+  return index;
+}
+
+void TStringList::Insert(int Index, const AnsiString& S) {
+  CheckIndex(Index, true);
+  Changing();
+  FItems.insert(FItems.begin() + Index, Item{S, nullptr});
+  Changed();
+}
+
+void TStringList::Delete(int Index) {
+  CheckIndex(Index);
+  Changing();
+  FItems.erase(FItems.begin() + Index);
+  Changed();
+}
+
+void TStringList::Clear() {
+  if (FItems.empty()) return;
+  Changing();
+  FItems.clear();
+  Changed();
+}
+
+void TStringList::Sort() {
+  Changing();
+  std::stable_sort(FItems.begin(), FItems.end(), [](const Item& a, const Item& b) {
+    return CompareText(a.S, b.S) < 0;
+  });
+  Changed();
+}
+
+void TStringList::SetSorted(bool Value) {
+  if (Value == FSorted) return;
+  if (Value) Sort();
+  FSorted = Value;
+}
+
+void TStringList::SetUpdateState(bool Updating) {
+  if (Updating) Changing();
+  else Changed();
+}
+
+void TStringList::Changing() {
+  if (UpdateCount() == 0 && OnChanging) OnChanging(this);
+}
+
+void TStringList::Changed() {
+  if (UpdateCount() == 0 && OnChange) OnChange(this);
+}

@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include "classes.h"
+#include "sysutils.h"
+#include "test_util.h"
+
+namespace {
+
+std::vector<AnsiString> Items(const TStrings& list) {
+  std::vector<AnsiString> v;
+  for (int i = 0; i < list.Count(); ++i) v.push_back(list.Strings(i));
+  return v;
+}
+
+struct ReadCase {
+  const char* text;  // UTF-8, converted to the code page in force
+  std::vector<const char*> items;
+};
+
+class CommaTextRead : public ::testing::TestWithParam<int> {};
+
+TEST_P(CommaTextRead, SplitsByTheListRules) {
+  CodePageScope cp(GetParam());
+  const ReadCase cases[] = {
+      {"", {}},
+      {"   ", {}},
+      {"a", {"a"}},
+      {"a,b", {"a", "b"}},
+      {"a b", {"a", "b"}},                       // a blank ends an unquoted item
+      {"\"a b\"", {"a b"}},                      // quotes keep the blank
+      {"\"a\"\"b\"", {"a\"b"}},                  // a doubled quote stands for one
+      {"a,,b", {"a", "", "b"}},                  // two commas: an empty item
+      {"a, ,b", {"a", "", "b"}},                 // blanks between commas aside
+      {"a,", {"a", ""}},                         // a trailing comma: a last empty item
+      {",", {"", ""}},
+      {"a,  ", {"a"}},                           // the comma is not the last character
+      {"  \t a ,  b", {"a", "b"}},               // leading blanks and controls skipped
+      {"\" \",alpha", {" ", "alpha"}},
+      {"\"\"", {""}},
+      {"\"a\"b", {"a", "b"}},
+      {"\"unclosed, x", {"unclosed, x"}},
+      {"甲,乙 丙", {"甲", "乙", "丙"}},
+      {"\"张 三\",李四", {"张 三", "李四"}},
+  };
+  for (const auto& c : cases) {
+    TStringList list;
+    list.SetCommaText(A(c.text));
+    std::vector<AnsiString> want;
+    for (const char* i : c.items) want.push_back(A(i));
+    EXPECT_EQ(Items(list), want) << "text: " << c.text;
+  }
+}
+
+TEST_P(CommaTextRead, NeverTakesATrailByteForASeparator) {
+  CodePageScope cp(GetParam());
+  // Under 936 these characters carry trail bytes 0x7C ('|') and 0x5C ('\\'); no
+  // double-byte character of either code page holds a comma or a blank as a byte.
+  TStringList list;
+  list.SetCommaText(A("億,琝\xe4\xb8\x80"));
+  ASSERT_EQ(list.Count(), 2);
+  EXPECT_EQ(list.Strings(0), A("億"));
+}
+
+INSTANTIATE_TEST_SUITE_P(CodePages, CommaTextRead, ::testing::Values(936, 65001));
+
+struct WriteCase {
+  std::vector<const char*> items;
+  const char* text;
+};
+
+class CommaTextWrite : public ::testing::TestWithParam<int> {};
+
+TEST_P(CommaTextWrite, QuotesWhatTheReaderWouldSplit) {
+  CodePageScope cp(GetParam());
+  const WriteCase cases[] = {
+      {{}, ""},
+      {{""}, "\"\""},                 // a single empty item
+      {{"", ""}, ","},
+      {{" ", "alpha"}, "\" \",alpha"},
+      {{"a b"}, "\"a b\""},
+      {{"a,b"}, "\"a,b\""},
+      {{"say \"hi\""}, "\"say \"\"hi\"\"\""},
+      {{"tab\there"}, "\"tab\there\""},
+      {{"alpha", "", "beta"}, "alpha,,beta"},
+      {{"张三", "李 四"}, "张三,\"李 四\""},
+  };
+  for (const auto& c : cases) {
+    TStringList list;
+    for (const char* i : c.items) list.Add(A(i));
+    EXPECT_EQ(list.CommaText(), A(c.text));
+    // What is written reads back as the same items, except a single empty item.
+    TStringList back;
+    back.SetCommaText(list.CommaText());
+    if (!(c.items.size() == 1 && !*c.items[0])) {
+      EXPECT_EQ(Items(back), Items(list)) << c.text;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(CodePages, CommaTextWrite, ::testing::Values(936, 65001));
+
+TEST(StringList, IndexErrorsNameTheIndex) {
+  TStringList list;
+  list.Add("a");
+  try {
+    list.Strings(3);
+    FAIL();
+  } catch (const Exception& e) {
+    EXPECT_EQ(e.Message(), "List index out of bounds (3)");
+  }
+}
+
+TEST(StringList, TextEndsEveryLineWithCrLf) {
+  TStringList list;
+  list.SetText("a\r\nb\nc\rd");
+  EXPECT_EQ(list.Count(), 4);
+  EXPECT_EQ(list.Text(), "a\r\nb\r\nc\r\nd\r\n");
+}
+
+TEST(Persistent, AssignOfUnrelatedClassesNamesBoth) {
+  TStringList list;
+  try {
+    list.Assign(nullptr);
+    FAIL();
+  } catch (const Exception& e) {
+    EXPECT_EQ(e.Message(), "Cannot assign a nil to a TStringList");
+  }
+}
+
+}  // namespace

@@ -1,0 +1,138 @@
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+
+#include <filesystem>
+
+#include "inifiles.h"
+#include "sysutils.h"
+#include "test_util.h"
+
+namespace {
+
+class IniFileTest : public ::testing::Test {
+ protected:
+  TempDir dir;
+  std::string path = dir.File("friendinfo.ini");
+};
+
+TEST_F(IniFileTest, ReadsValuesByTheProfileRules) {
+  const std::string big(5000, 'x');
+  WriteFileBytes(path,
+                 "; a comment\r\n"
+                 "[Other]\r\ncount=9\r\n"
+                 "[FrindInfo]\r\n"
+                 "Count=0x1A\r\n"
+                 "hex=$ff\r\n"
+                 "word=abc\r\n"
+                 "empty=\r\n"
+                 "quoted=\" \",alpha,\" \"\r\n"
+                 "big=" + big + "\n"   // LF alone ends a line too
+                 "last=no line break");
+  TIniFile ini(path);
+  EXPECT_EQ(ini.ReadInteger("frindinfo", "count", 2), 26);
+  EXPECT_EQ(ini.ReadInteger("frindinfo", "hex", 2), 255);
+  EXPECT_EQ(ini.ReadInteger("frindinfo", "word", 2), 2);
+  EXPECT_EQ(ini.ReadInteger("frindinfo", "missing", 2), 2);
+  EXPECT_EQ(ini.ReadString("frindinfo", "empty", "dflt"), "");
+  EXPECT_EQ(ini.ReadString("frindinfo", "missing", "dflt"), "dflt");
+  EXPECT_EQ(ini.ReadString("frindinfo", "quoted", ""), "\" \",alpha,\" \"");
+  EXPECT_EQ(ini.ReadString("frindinfo", "big", ""), big);  // past any 2047-byte buffer
+  EXPECT_EQ(ini.ReadString("frindinfo", "last", ""), "no line break");
+  EXPECT_EQ(ini.ReadString("nosection", "count", "d"), "d");
+}
+
+TEST_F(IniFileTest, MissingFileGivesDefaults) {
+  TIniFile ini(path);
+  EXPECT_EQ(ini.ReadInteger("frindinfo", "count", 2), 2);
+  EXPECT_EQ(ini.ReadString("frindinfo", "computerlist", "\" \","), "\" \",");
+}
+
+TEST_F(IniFileTest, WritesKeepEveryOtherLineByteForByte) {
+  const std::string before =
+      "; keep me\r\n[A]\r\nx=1\r\n\r\n[frindinfo]\r\ncount=3\r\nKEEP = spaced \r\n\r\n[B]\r\ny=2";
+  WriteFileBytes(path, before);
+  TIniFile ini(path);
+  ini.WriteInteger("FRINDINFO", "COUNT", 4);
+  ini.WriteString("frindinfo", "userlist", "tom");
+  ini.WriteString("B", "z", "3");
+  ini.WriteString("New", "k", "v");
+  EXPECT_EQ(ReadFileBytes(path),
+            "; keep me\r\n[A]\r\nx=1\r\n\r\n[frindinfo]\r\ncount=4\r\nKEEP = spaced \r\n"
+            "userlist=tom\r\n\r\n[B]\r\ny=2\r\nz=3\r\n[New]\r\nk=v\r\n");
+}
+
+TEST_F(IniFileTest, CreatesFileAndSectionWithCrLf) {
+  TIniFile ini(path);
+  ini.WriteString("frindinfo", "computerlist", "\" \",alpha");
+  ini.WriteString("frindinfo", "userlist", "\" \",tom");
+  EXPECT_EQ(ReadFileBytes(path),
+            "[frindinfo]\r\ncomputerlist=\" \",alpha\r\nuserlist=\" \",tom\r\n");
+  EXPECT_EQ(ini.ReadString("frindinfo", "computerlist", ""), "\" \",alpha");
+}
+
+TEST_F(IniFileTest, KeepsTheLineBreaksOfAnLfFile) {
+  WriteFileBytes(path, "[s]\na=1\n");
+  TIniFile(path).WriteString("s", "b", "2");
+  EXPECT_EQ(ReadFileBytes(path), "[s]\na=1\nb=2\n");
+}
+
+TEST_F(IniFileTest, ReadOnlyFileFailsWithThePathAndKeepsItsContents) {
+  WriteFileBytes(path, "[frindinfo]\r\ncount=3\r\n");
+  chmod(path.c_str(), 0444);
+  TIniFile ini(path);
+  try {
+    ini.WriteInteger("frindinfo", "count", 5);
+    FAIL() << "the write went through";
+  } catch (const EIniFileException& e) {
+    EXPECT_EQ(e.Message(), "Unable to write to " + path);
+  }
+  EXPECT_EQ(ReadFileBytes(path), "[frindinfo]\r\ncount=3\r\n");
+}
+
+TEST_F(IniFileTest, MissingFolderFailsAndLeavesNothingBehind) {
+  const std::string inMissing = dir.File("nope/friendinfo.ini");
+  TIniFile ini(inMissing);
+  EXPECT_THROW(ini.WriteString("s", "k", "v"), EIniFileException);
+  struct stat st;
+  EXPECT_NE(stat(dir.File("nope").c_str(), &st), 0);
+}
+
+TEST_F(IniFileTest, AWriteCutShortLeavesTheOldFileWholeAndNoTemporaryFile) {
+  // A child whose file size is limited cannot finish the new file: the write must fail
+  // as a whole, as it would on a full disk.
+  WriteFileBytes(path, "[s]\r\nk=old\r\n");
+  const pid_t pid = fork();
+  if (pid == 0) {
+    signal(SIGXFSZ, SIG_IGN);
+    struct rlimit lim = {4096, 4096};
+    setrlimit(RLIMIT_FSIZE, &lim);
+    try {
+      TIniFile(path).WriteString("s", "k", std::string(100000, 'n'));
+    } catch (const EIniFileException&) {
+      _exit(0);
+    }
+    _exit(1);
+  }
+  int status = 0;
+  waitpid(pid, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "no EIniFileException";
+  int entries = 0;
+  for (const auto& e : std::filesystem::directory_iterator(dir.Path())) {
+    (void)e;
+    ++entries;
+  }
+  EXPECT_EQ(entries, 1);
+  EXPECT_EQ(ReadFileBytes(path), "[s]\r\nk=old\r\n");
+}
+
+TEST_F(IniFileTest, BackslashPathsNameTheSameFile) {
+  TIniFile(dir.Path() + "\\friendinfo.ini").WriteInteger("frindinfo", "count", 7);
+  EXPECT_EQ(TIniFile(path).ReadInteger("frindinfo", "count", 2), 7);
+}
+
+}  // namespace
