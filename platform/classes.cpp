@@ -15,6 +15,107 @@ void TPersistent::AssignTo(TPersistent* Dest) {
                              Dest ? Dest->ClassName() : "nil"));
 }
 
+// --- TComponent --------------------------------------------------------------
+
+TComponent::TComponent(TComponent* AOwner) {
+  if (AOwner) AOwner->InsertComponent(this);
+}
+
+TComponent::~TComponent() {
+  FComponentState |= csDestroying;
+  // Everyone who asked is told before anything goes away.
+  while (!FFreeNotifies.empty()) {
+    TComponent* other = FFreeNotifies.back();
+    FFreeNotifies.pop_back();
+    auto& back = other->FFreeNotifies;
+    back.erase(std::remove(back.begin(), back.end(), this), back.end());
+    other->Notification(this, opRemove);
+  }
+  DestroyComponents();
+  if (FOwner) FOwner->RemoveComponent(this);
+}
+
+void TComponent::DestroyComponents() {
+  while (!FComponents.empty()) {
+    TComponent* c = FComponents.back();
+    RemoveComponent(c);
+    delete c;
+  }
+}
+
+void TComponent::SetName(const AnsiString& Value) { FName = Value; }
+
+TComponent* TComponent::FindComponent(const AnsiString& AName) const {
+  if (AName.empty()) return nullptr;
+  for (TComponent* c : FComponents)
+    if (SameText(c->FName, AName)) return c;
+  return nullptr;
+}
+
+void TComponent::InsertComponent(TComponent* AComponent) {
+  if (AComponent->FOwner) AComponent->FOwner->RemoveComponent(AComponent);
+  AComponent->FOwner = this;
+  FComponents.push_back(AComponent);
+  Notification(AComponent, opInsert);
+}
+
+void TComponent::RemoveComponent(TComponent* AComponent) {
+  auto it = std::find(FComponents.begin(), FComponents.end(), AComponent);
+  if (it == FComponents.end()) return;
+  Notification(AComponent, opRemove);
+  FComponents.erase(std::find(FComponents.begin(), FComponents.end(), AComponent));
+  AComponent->FOwner = nullptr;
+}
+
+void TComponent::SetDesigning(bool Value) {
+  SetComponentStateFlag(csDesigning, Value);
+  for (TComponent* c : FComponents) c->SetDesigning(Value);
+}
+
+void TComponent::FreeNotification(TComponent* AComponent) {
+  if (!AComponent || AComponent == this) return;
+  if (std::find(FFreeNotifies.begin(), FFreeNotifies.end(), AComponent) == FFreeNotifies.end())
+    FFreeNotifies.push_back(AComponent);
+  auto& other = AComponent->FFreeNotifies;
+  if (std::find(other.begin(), other.end(), this) == other.end()) other.push_back(this);
+}
+
+void TComponent::RemoveFreeNotification(TComponent* AComponent) {
+  if (!AComponent) return;
+  FFreeNotifies.erase(std::remove(FFreeNotifies.begin(), FFreeNotifies.end(), AComponent),
+                      FFreeNotifies.end());
+  auto& other = AComponent->FFreeNotifies;
+  other.erase(std::remove(other.begin(), other.end(), this), other.end());
+}
+
+void TComponent::Notification(TComponent* AComponent, TOperation Operation) {
+  if (Operation == opRemove)
+    FFreeNotifies.erase(std::remove(FFreeNotifies.begin(), FFreeNotifies.end(), AComponent),
+                        FFreeNotifies.end());
+  // Owned components hear of each other's removal too, as references among siblings
+  // are the common case (a control's PopupMenu).
+  if (Operation == opRemove)
+    for (TComponent* c : std::vector<TComponent*>(FComponents))
+      if (c != AComponent) c->Notification(AComponent, Operation);
+}
+
+void TComponent::SetComponentStateFlag(TComponentStateFlag Flag, bool On) {
+  if (On) FComponentState |= Flag;
+  else FComponentState &= ~static_cast<unsigned>(Flag);
+}
+
+std::vector<TComponent*> TComponent::GetChildren(TComponent* Root) const {
+  std::vector<TComponent*> out;
+  if (Root != this) return out;
+  for (TComponent* c : FComponents)
+    if (!c->GetParentComponent()) out.push_back(c);
+  return out;
+}
+
+void TComponent::Loading() { SetComponentStateFlag(csLoading, true); }
+
+void TComponent::Loaded() { SetComponentStateFlag(csLoading, false); }
+
 // --- comma text --------------------------------------------------------------
 
 namespace {

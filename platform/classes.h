@@ -117,6 +117,73 @@ class TStringList : public TStrings {
   bool FSorted = false;
 };
 
+enum TComponentStateFlag : unsigned {
+  csLoading = 1,
+  csReading = 2,
+  csWriting = 4,
+  csDestroying = 8,
+  csDesigning = 16,
+};
+using TComponentState = unsigned;
+
+enum TOperation { opInsert, opRemove };
+
+// A named, owned object: an owner frees what it owns; components that refer to each
+// other learn of each other's destruction through Notification.
+class TComponent : public TPersistent {
+ public:
+  explicit TComponent(TComponent* AOwner);
+  ~TComponent() override;
+  TComponent(const TComponent&) = delete;
+  TComponent& operator=(const TComponent&) = delete;
+  const char* ClassName() const override { return "TComponent"; }
+
+  TComponent* Owner() const { return FOwner; }
+  const AnsiString& Name() const { return FName; }
+  virtual void SetName(const AnsiString& Value);
+  int Tag() const { return FTag; }
+  void SetTag(int Value) { FTag = Value; }
+
+  int ComponentCount() const { return static_cast<int>(FComponents.size()); }
+  TComponent* Components(int Index) const { return FComponents.at(static_cast<std::size_t>(Index)); }
+  TComponent* FindComponent(const AnsiString& AName) const;  // without regard to case
+  void InsertComponent(TComponent* AComponent);
+  void RemoveComponent(TComponent* AComponent);
+
+  TComponentState ComponentState() const { return FComponentState; }
+  void SetDesigning(bool Value);
+  // Asks for a Notification(this, opRemove) when AComponent is destroyed; mutual.
+  void FreeNotification(TComponent* AComponent);
+  void RemoveFreeNotification(TComponent* AComponent);
+
+  // The streaming system brackets a read with these: Loading sets csLoading, Loaded
+  // clears it after all references were fixed up.
+  virtual void Loading();
+  virtual void Loaded();
+
+  // The component a reader nests this one in (a control's parent); none by default.
+  virtual TComponent* GetParentComponent() const { return nullptr; }
+  virtual void SetParentComponent(TComponent* Value) {}
+  // The components a writer nests inside this one, in their order: by default the
+  // owned components that have no parent component (those of a form).
+  virtual std::vector<TComponent*> GetChildren(TComponent* Root) const;
+
+ protected:
+  virtual void Notification(TComponent* AComponent, TOperation Operation);
+  void SetComponentStateFlag(TComponentStateFlag Flag, bool On);
+  // Destroys the owned components first; derived destructors that must run before
+  // their children go call it themselves.
+  void DestroyComponents();
+
+ private:
+  TComponent* FOwner = nullptr;
+  AnsiString FName;
+  int FTag = 0;
+  TComponentState FComponentState = 0;
+  std::vector<TComponent*> FComponents;
+  std::vector<TComponent*> FFreeNotifies;
+};
+
 // Comma-text helpers shared by lists and the column views of the string grid.
 AnsiString CommaTextItem(const AnsiString& S);  // one item in its written form
 std::vector<AnsiString> SplitCommaText(const AnsiString& Value);
