@@ -1,0 +1,13 @@
+// One `net send` line of the send batch.
+#pragma once
+
+#include "codepage.h"
+
+// "net send " + name + " " + message, written so that the Windows command interpreter
+// and ours hand net send exactly name and message (less carriage returns, which the
+// interpreter removes), and neither can end the command or start, chain or redirect
+// another one.
+AnsiString NetSendLine(const AnsiString& name, const AnsiString& message);
+// The two halves of that line, for a batch that sends one message to many names.
+AnsiString NetSendName(const AnsiString& name);
+AnsiString NetSendText(const AnsiString& message);

@@ -1,0 +1,99 @@
+#include "batchfile.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "sysutils.h"
+
+namespace {
+
+// Closes the descriptor on every way out, errno kept for the caller.
+class TFd {
+ public:
+  explicit TFd(int fd) : FFd(fd) {}
+  ~TFd() {
+    if (FFd < 0) return;
+    const int saved = errno;
+    close(FFd);
+    errno = saved;
+  }
+  TFd(const TFd&) = delete;
+  TFd& operator=(const TFd&) = delete;
+  int Get() const { return FFd; }
+
+ private:
+  int FFd;
+};
+
+bool Lock(int fd, int operation) {
+  while (flock(fd, operation) != 0)
+    if (errno != EINTR) return false;
+  return true;
+}
+
+bool ReadAll(int fd, AnsiString& text) {
+  text.clear();
+  char buffer[65536];
+  while (true) {
+    const ssize_t n = read(fd, buffer, sizeof buffer);
+    if (n == 0) return true;
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return false;
+    text.append(buffer, static_cast<std::size_t>(n));
+  }
+}
+
+bool SameTime(const timespec& a, const timespec& b) {
+  return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
+}
+
+// Under the exclusive lock: still the batch that was read, byte for byte? The
+// content is compared too, as a rewrite within one clock tick may keep the times.
+bool Unchanged(int fd, const TBatchFile& batch) {
+  struct stat st;
+  AnsiString text;
+  return fstat(fd, &st) == 0 && st.st_dev == batch.Dev && st.st_ino == batch.Ino &&
+         st.st_size == batch.Size && SameTime(st.st_mtim, batch.Mtim) &&
+         SameTime(st.st_ctim, batch.Ctim) && lseek(fd, 0, SEEK_SET) == 0 &&
+         ReadAll(fd, text) && text == batch.Text;
+}
+
+}  // namespace
+
+bool ReadBatchFile(const AnsiString& fileName, TBatchFile& file) {
+  TFd fd(open(fileName.c_str(), O_RDONLY | O_CLOEXEC));
+  if (fd.Get() < 0 || !Lock(fd.Get(), LOCK_SH) || !ReadAll(fd.Get(), file.Text))
+    return false;
+  struct stat st;
+  if (fstat(fd.Get(), &st) != 0) return false;
+  flock(fd.Get(), LOCK_UN);
+  file.Path = ExpandFileName(fileName);
+  file.Dev = st.st_dev;
+  file.Ino = st.st_ino;
+  file.Size = st.st_size;
+  file.Mtim = st.st_mtim;
+  file.Ctim = st.st_ctim;
+  return true;
+}
+
+TDeleteResult DeleteFileGuarded(const AnsiString& fileName, const TBatchFile& batch) {
+  struct stat st;
+  if (stat(fileName.c_str(), &st) != 0) {
+    if (errno == ENOENT || errno == ENOTDIR) return TDeleteResult::Missing;
+    return TDeleteResult::Failed;
+  }
+  const bool isBatch = (st.st_dev == batch.Dev && st.st_ino == batch.Ino) ||
+                       ExpandFileName(fileName) == batch.Path;
+  if (isBatch) {
+    // O_NONBLOCK: whatever stands there now, opening it must not wait.
+    TFd fd(open(fileName.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
+    if (fd.Get() < 0) return errno == ENOENT ? TDeleteResult::Missing : TDeleteResult::Failed;
+    if (!Lock(fd.Get(), LOCK_EX)) return TDeleteResult::Failed;
+    if (!Unchanged(fd.Get(), batch)) return TDeleteResult::Kept;
+  }
+  if (unlink(fileName.c_str()) == 0) return TDeleteResult::Deleted;
+  return errno == ENOENT ? TDeleteResult::Missing : TDeleteResult::Failed;
+}

@@ -1,0 +1,62 @@
+#include "smbmessage.h"
+
+#include <pwd.h>
+#include <unistd.h>
+
+#include <cstdlib>
+
+#include "process.h"
+#include "sysutils.h"
+
+AnsiString UserSmbConf() {
+  const char* home = std::getenv("HOME");
+  if (!home || !*home) return AnsiString();
+  const AnsiString conf = AnsiString(home) + "/.smb/smb.conf";
+  return FileExists(conf) ? conf : AnsiString();
+}
+
+std::string SambaDosCharset(const AnsiString& smbConf) {
+  // testparm's -s only suppresses its prompt; the configuration is its argument.
+  std::vector<std::string> argv = {"testparm", "-s", "--parameter-name=dos charset"};
+  if (!smbConf.empty()) argv.push_back(smbConf);
+  std::string out;
+  if (RunProgram(argv, std::string(), &out) != 0) return "CP850";
+  const std::string charset = Trim(out.substr(0, out.find('\n')));
+  return charset.empty() ? "CP850" : charset;
+}
+
+std::vector<std::string> ConvertInPieces(const AnsiString& text, const std::string& charset,
+                                         std::size_t maxBytes) {
+  const std::string from = ACPCodeset();
+  const std::string whole = ConvertCodeset(text, from.c_str(), charset.c_str());
+  if (whole.size() <= maxBytes) return {whole};
+  std::vector<std::string> pieces(1);
+  for (std::size_t i = 0; i < text.size();) {
+    const std::size_t n = CharLength(text, i);
+    const std::string c = ConvertCodeset(text.substr(i, n), from.c_str(), charset.c_str());
+    if (!pieces.back().empty() && pieces.back().size() + c.size() > maxBytes)
+      pieces.emplace_back();
+    pieces.back() += c;
+    i += n;
+  }
+  return pieces;
+}
+
+int SendSmbMessage(const AnsiString& name, const AnsiString& text) {
+  const AnsiString conf = UserSmbConf();
+  const std::string charset = SambaDosCharset(conf);
+  const passwd* user = getpwuid(getuid());
+  // --message=NAME: a name that starts with '-' stays a name.
+  std::vector<std::string> argv = {
+      "smbclient", "--message=" + ConvertCodeset(name, ACPCodeset(), charset.c_str()),
+      "-N", "-U", user ? user->pw_name : "nobody", "--option=unix charset=" + charset};
+  if (!conf.empty()) {
+    argv.push_back("-s");
+    argv.push_back(conf);
+  }
+  for (const std::string& piece : ConvertInPieces(text, charset, kSmbMessageMax)) {
+    // After a failed piece the rest would arrive as a message of its own: stop.
+    if (const int status = RunProgram(argv, piece)) return status;
+  }
+  return 0;
+}

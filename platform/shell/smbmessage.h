@@ -1,0 +1,27 @@
+// net send over Samba: a WinPopup message through smbclient, in Samba's dos charset.
+// smbclient converts a message in 127-byte chunks, each on its own, so a text in a
+// multi-byte unix charset loses every chunk that cuts a character; with the unix
+// charset set to the dos charset nothing is converted and the text arrives whole.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "codepage.h"
+
+// smbclient keeps no more than this many bytes of one message.
+constexpr std::size_t kSmbMessageMax = 1600;
+
+// $HOME/.smb/smb.conf when it exists (the file libsmbclient reads), else empty: the
+// system's configuration.
+AnsiString UserSmbConf();
+// Samba's dos charset under that configuration; CP850 when testparm cannot tell.
+std::string SambaDosCharset(const AnsiString& smbConf);
+// text, in the code page in force, converted to charset in pieces of at most maxBytes,
+// each cut at a character boundary of text.
+std::vector<std::string> ConvertInPieces(const AnsiString& text, const std::string& charset,
+                                         std::size_t maxBytes);
+// Sends text to the computer name, one smbclient run per piece. Returns the first
+// non-zero exit status, or -1 with errno set when smbclient could not be started.
+int SendSmbMessage(const AnsiString& name, const AnsiString& text);
