@@ -1,12 +1,27 @@
-// Class-library base classes: objects with class names, persistent objects, and
-// string lists with the comma-text rules the friend file and the recipient line use.
+// Class-library base classes: objects with class names, persistent objects, string
+// lists with the comma-text rules the friend file and the recipient line use,
+// components, collections, and the registry of classes that form resources name.
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
 #include "codepage.h"
+
+struct TClassInfo;  // typinfo.h: the published properties of a class
+
+// Declares a class's published-property table and names the class; put it first in the
+// body of every class that form resources create or read (see typinfo.h).
+#define QUILLET_CLASS(Class)                                                    \
+ public:                                                                        \
+  static constexpr const char* StaticClassName = #Class;                        \
+  static const TClassInfo& StaticClassInfo();                                   \
+  const TClassInfo* ClassType() const override { return &StaticClassInfo(); }   \
+  const char* ClassName() const override { return #Class; }                     \
+                                                                                \
+ private:
 
 class TObject {
  public:
@@ -16,13 +31,19 @@ class TObject {
 
 using TNotifyEvent = std::function<void(TObject* Sender)>;
 
-// An object whose state can be copied from another object of a class it knows.
+// An object whose state can be copied from another object of a class it knows, and
+// whose published properties form resources read and write.
 class TPersistent : public TObject {
  public:
+  static constexpr const char* StaticClassName = "TPersistent";
+  static const TClassInfo& StaticClassInfo();
+  virtual const TClassInfo* ClassType() const { return &StaticClassInfo(); }
   const char* ClassName() const override { return "TPersistent"; }
   // Copies Source; falls back to Source->AssignTo(this), which fails with
   // EConvertError "Cannot assign a <source class> to a <this class>".
   virtual void Assign(TPersistent* Source);
+  // The object this one belongs to (a collection's owner, an item's collection).
+  virtual TPersistent* GetOwner() const { return nullptr; }
 
  protected:
   virtual void AssignTo(TPersistent* Dest);
@@ -30,8 +51,9 @@ class TPersistent : public TObject {
 
 // An ordered list of strings, each with an object pointer beside it.
 class TStrings : public TPersistent {
+  QUILLET_CLASS(TStrings)
+
  public:
-  const char* ClassName() const override { return "TStrings"; }
 
   virtual int Count() const = 0;
   AnsiString Strings(int Index) const { return Get(Index); }
@@ -80,11 +102,12 @@ class TStrings : public TPersistent {
 };
 
 class TStringList : public TStrings {
+  QUILLET_CLASS(TStringList)
+
  public:
   TStringList() = default;
   TStringList(const TStringList&) = delete;
   TStringList& operator=(const TStringList&) = delete;
-  const char* ClassName() const override { return "TStringList"; }
 
   int Count() const override { return static_cast<int>(FItems.size()); }
   int Add(const AnsiString& S) override;
@@ -131,12 +154,14 @@ enum TOperation { opInsert, opRemove };
 // A named, owned object: an owner frees what it owns; components that refer to each
 // other learn of each other's destruction through Notification.
 class TComponent : public TPersistent {
+  QUILLET_CLASS(TComponent)
+
  public:
   explicit TComponent(TComponent* AOwner);
   ~TComponent() override;
   TComponent(const TComponent&) = delete;
   TComponent& operator=(const TComponent&) = delete;
-  const char* ClassName() const override { return "TComponent"; }
+  TPersistent* GetOwner() const override { return FOwner; }
 
   TComponent* Owner() const { return FOwner; }
   const AnsiString& Name() const { return FName; }
@@ -183,6 +208,112 @@ class TComponent : public TPersistent {
   std::vector<TComponent*> FComponents;
   std::vector<TComponent*> FFreeNotifies;
 };
+
+class TCollection;
+
+// One item of a collection. The base constructor puts it into its collection, so a
+// derived constructor's body already sees it counted; the base destructor takes it
+// out, so during a derived destructor's body it is still counted.
+class TCollectionItem : public TPersistent {
+  QUILLET_CLASS(TCollectionItem)
+
+ public:
+  explicit TCollectionItem(TCollection* Collection);
+  ~TCollectionItem() override;
+  TCollectionItem(const TCollectionItem&) = delete;
+  TCollectionItem& operator=(const TCollectionItem&) = delete;
+
+  TCollection* Collection() const { return FCollection; }
+  void SetCollection(TCollection* Value);
+  int Index() const;  // -1 outside a collection
+  // Moves the item to Value (the others move along) and reports a change of all items.
+  virtual void SetIndex(int Value);
+  int ID() const { return FID; }
+  virtual AnsiString DisplayName() const { return ClassName(); }
+  TPersistent* GetOwner() const override;  // the collection
+
+ protected:
+  // Reports a change to the collection: its Update(this), or Update(nullptr) when
+  // AllItems; nothing outside a collection or while it is between BeginUpdate/EndUpdate.
+  void Changed(bool AllItems);
+
+ private:
+  friend class TCollection;
+  TCollection* FCollection = nullptr;
+  int FID = 0;
+};
+
+// The class of a collection's items: its class info's CreateItem makes one.
+using TCollectionItemClass = const TClassInfo*;
+
+enum TCollectionNotification { cnAdded, cnExtracting, cnDeleting };
+
+// An owned, ordered list of items of one class.
+class TCollection : public TPersistent {
+  QUILLET_CLASS(TCollection)
+
+ public:
+  explicit TCollection(TCollectionItemClass ItemClass);
+  ~TCollection() override;  // frees the items, without Update calls
+  TCollection(const TCollection&) = delete;
+  TCollection& operator=(const TCollection&) = delete;
+
+  TCollectionItemClass ItemClass() const { return FItemClass; }
+  int Count() const { return static_cast<int>(FItems.size()); }
+  // EListError "List index out of bounds (%d)" outside 0 .. Count - 1.
+  TCollectionItem* Items(int Index) const;
+  void SetItems(int Index, TCollectionItem* Value) { Items(Index)->Assign(Value); }
+  TCollectionItem* Add();                // a new item of the item class, at the end
+  TCollectionItem* Insert(int Index);    // a new item at Index
+  void Delete(int Index);                // Notify(cnDeleting), then frees the item
+  void Clear();
+  TCollectionItem* FindItemID(int ID) const;
+
+  // Update waits until the outermost EndUpdate, which then calls Update(nullptr).
+  virtual void BeginUpdate();
+  virtual void EndUpdate();
+  int UpdateCount() const { return FUpdateCount; }
+
+  // Replaces the items by one new item per item of Source, each assigned from it.
+  void Assign(TPersistent* Source) override;
+
+ protected:
+  // A change of Item, or of all items (and of their number) when Item is nullptr.
+  virtual void Update(TCollectionItem* Item) {}
+  // An item was added (after it joined), is being deleted, or leaves the collection.
+  virtual void Notify(TCollectionItem* Item, TCollectionNotification Action) {}
+  void Changed();  // Update(nullptr) unless updating
+
+ private:
+  friend class TCollectionItem;
+  void InsertItem(TCollectionItem* Item);
+  void RemoveItem(TCollectionItem* Item);
+
+  TCollectionItemClass FItemClass;
+  std::vector<TCollectionItem*> FItems;
+  int FUpdateCount = 0;
+  int FNextID = 0;
+};
+
+// A collection that names an owner (the component whose property it is).
+class TOwnedCollection : public TCollection {
+  QUILLET_CLASS(TOwnedCollection)
+
+ public:
+  TOwnedCollection(TPersistent* AOwner, TCollectionItemClass ItemClass)
+      : TCollection(ItemClass), FOwner(AOwner) {}
+  TPersistent* GetOwner() const override { return FOwner; }
+
+ private:
+  TPersistent* FOwner;
+};
+
+// Classes that form resources may name. FindClass raises EClassNotFound
+// "Class %s not found"; GetClass answers nullptr. Names compare without regard to case.
+void RegisterClass(const TClassInfo* Info);
+void RegisterClasses(std::initializer_list<const TClassInfo*> Infos);
+const TClassInfo* FindClass(const AnsiString& ClassName);
+const TClassInfo* GetClass(const AnsiString& ClassName);
 
 // Comma-text helpers shared by lists and the column views of the string grid.
 AnsiString CommaTextItem(const AnsiString& S);  // one item in its written form

@@ -97,3 +97,9 @@ bool DeleteFile(const AnsiString& fileName);
 // The file name as this system's file calls take it: each backslash that is a
 // character of its own (never the trail byte of a double-byte one) becomes '/'.
 AnsiString NativeFileName(const AnsiString& fileName);
+
+// Form resources: reading and writing them, and finding their classes.
+QUILLET_EXCEPTION_CLASS(EFilerError, Exception);
+QUILLET_EXCEPTION_CLASS(EReadError, EFilerError);
+QUILLET_EXCEPTION_CLASS(EWriteError, EFilerError);
+QUILLET_EXCEPTION_CLASS(EClassNotFound, EFilerError);
