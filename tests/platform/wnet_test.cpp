@@ -11,6 +11,7 @@
 #include <variant>
 #include <vector>
 
+#include "scripted_network.h"
 #include "wnet_backend.h"
 
 namespace {
@@ -301,51 +302,6 @@ TEST(SmbNetwork, AClosedHandleIsNoLongerValid) {
 }
 
 // --- A scripted network behind the seam ----------------------------------------------
-
-// What one container does when opened: the open's and close's results, and what its
-// reads give, an entry or an error at a time.
-struct TScript {
-  DWORD Open = NO_ERROR;
-  std::vector<std::variant<TNetEntry, DWORD>> Items;
-  DWORD Close = NO_ERROR;
-};
-
-// Containers by remote name, "" for the root; remembers each record it was opened with.
-class TScriptedNetwork final : public TWNetBackend {
- public:
-  std::map<std::string, TScript> Containers;
-  std::vector<NETRESOURCEA> Opened;
-
-  DWORD OpenEnum(DWORD, DWORD, DWORD, const NETRESOURCEA* r, HANDLE* h) override {
-    if (r) Opened.push_back(*r);
-    const TScript& script = Containers.at(r ? Str(r->lpRemoteName) : "");
-    if (script.Open != NO_ERROR) return script.Open;
-    auto e = std::make_unique<TEnum>(script);
-    *h = e.get();
-    FOpen.push_back(std::move(e));
-    return NO_ERROR;
-  }
-  DWORD EnumResource(HANDLE h, DWORD* count, void* buffer, DWORD* size) override {
-    return static_cast<TEnum*>(h)->Reader.Read(count, buffer, size);
-  }
-  DWORD CloseEnum(HANDLE h) override { return static_cast<TEnum*>(h)->Script.Close; }
-
- private:
-  struct TEnum {
-    explicit TEnum(const TScript& s)
-        : Script(s), Reader([this](TNetEntry& e) -> DWORD {
-            if (Next == Script.Items.size()) return ERROR_NO_MORE_ITEMS;
-            const auto& item = Script.Items[Next++];
-            if (const DWORD* error = std::get_if<DWORD>(&item)) return *error;
-            e = std::get<TNetEntry>(item);
-            return NO_ERROR;
-          }) {}
-    TScript Script;
-    std::size_t Next = 0;
-    TNetEntryReader Reader;
-  };
-  std::vector<std::unique_ptr<TEnum>> FOpen;
-};
 
 class ScriptedNetwork : public ::testing::Test {
  protected:
