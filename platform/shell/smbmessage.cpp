@@ -1,5 +1,7 @@
 #include "smbmessage.h"
 
+#include <algorithm>
+
 #include <pwd.h>
 #include <unistd.h>
 
@@ -28,15 +30,23 @@ std::string SambaDosCharset(const AnsiString& smbConf) {
 std::vector<std::string> ConvertInPieces(const AnsiString& text, const std::string& charset,
                                          std::size_t maxBytes) {
   const std::string from = ACPCodeset();
+  // What a piece costs smbclient: its bytes, and one more for each line feed.
+  auto cost = [](const std::string& s) {
+    return s.size() + static_cast<std::size_t>(std::count(s.begin(), s.end(), '\n'));
+  };
   const std::string whole = ConvertCodeset(text, from.c_str(), charset.c_str());
-  if (whole.size() <= maxBytes) return {whole};
+  if (cost(whole) <= maxBytes) return {whole};
   std::vector<std::string> pieces(1);
+  std::size_t used = 0;
   for (std::size_t i = 0; i < text.size();) {
     const std::size_t n = CharLength(text, i);
     const std::string c = ConvertCodeset(text.substr(i, n), from.c_str(), charset.c_str());
-    if (!pieces.back().empty() && pieces.back().size() + c.size() > maxBytes)
+    if (!pieces.back().empty() && used + cost(c) > maxBytes) {
       pieces.emplace_back();
+      used = 0;
+    }
     pieces.back() += c;
+    used += cost(c);
     i += n;
   }
   return pieces;

@@ -10,8 +10,9 @@
 
 #include "codepage.h"
 
-// smbclient keeps no more than this many bytes of one message.
-constexpr std::size_t kSmbMessageMax = 1600;
+// smbclient keeps no more than this many bytes of one message (measured: 1,598; it
+// sends a line feed as CR LF, two bytes).
+constexpr std::size_t kSmbMessageMax = 1598;
 
 // $HOME/.smb/smb.conf when it exists (the file libsmbclient reads), else empty: the
 // system's configuration.

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include "codepage.h"
+#include "smbmessage.h"
 
 namespace {
 
@@ -141,7 +142,7 @@ TEST_F(ShellCmd, CutsALongMessageAtCharacterBoundaries) {
   std::string joined;
   for (int n = 0; n < Runs(); ++n) {
     const std::string piece = ReadFile("log/smbclient." + std::to_string(n) + ".stdin");
-    EXPECT_LE(piece.size(), 1600u);
+    EXPECT_LE(piece.size(), kSmbMessageMax);
     EXPECT_EQ(ConvertCodeset(ConvertCodeset(piece, "UTF-8", "UTF-16LE"), "UTF-16LE", "UTF-8"),
               piece) << "piece " << n << " cuts a character";
     EXPECT_EQ(ReadFile("log/smbclient." + std::to_string(n) + ".argv").find("\n-s\n"),
