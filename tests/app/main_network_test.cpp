@@ -43,8 +43,8 @@ TEST_F(NetworkListing, WorkgroupsOfEveryProviderInOrder) {
   EXPECT_EQ(Items(list), (std::vector<std::string>{"WG1", "WG2", "DOM"}));
   // Each provider is opened with its entry as the root read gave it.
   ASSERT_EQ(net.Opened.size(), 2u);
-  EXPECT_STREQ(net.Opened[0].lpRemoteName, "P1");
-  EXPECT_EQ(net.Opened[0].dwDisplayType, RESOURCEDISPLAYTYPE_NETWORK);
+  EXPECT_EQ(net.Opened[0].RemoteName, "P1");
+  EXPECT_EQ(net.Opened[0].DisplayType, RESOURCEDISPLAYTYPE_NETWORK);
 }
 
 TEST_F(NetworkListing, RootFailuresGiveFalseAndAnEmptyList) {
@@ -91,13 +91,14 @@ TEST_F(NetworkListing, ComputersKeepTheNetworksNamesOrderAndDuplicates) {
   EXPECT_TRUE(ListComputers("WG1", list));
   EXPECT_EQ(Items(list), (std::vector<std::string>{"\\\\BETA", "\\\\ALPHA", "\\\\BETA", ""}));
   ASSERT_EQ(net.Opened.size(), 1u);
-  const NETRESOURCEA& r = net.Opened[0];
-  EXPECT_EQ(r.dwScope, RESOURCE_CONNECTED);
-  EXPECT_EQ(r.dwType, 0u);
-  EXPECT_EQ(r.dwDisplayType, RESOURCEDISPLAYTYPE_SERVER);
-  EXPECT_EQ(r.dwUsage, RESOURCEUSAGE_CONTAINER);
-  EXPECT_EQ(r.lpLocalName, nullptr);
-  EXPECT_EQ(r.lpProvider, nullptr);
+  const TNetEntry& r = net.Opened[0];
+  EXPECT_EQ(r.Scope, RESOURCE_CONNECTED);
+  EXPECT_EQ(r.Type, 0u);
+  EXPECT_EQ(r.DisplayType, RESOURCEDISPLAYTYPE_SERVER);
+  EXPECT_EQ(r.Usage, RESOURCEUSAGE_CONTAINER);
+  EXPECT_EQ(r.RemoteName, "WG1");
+  EXPECT_FALSE(r.LocalName.has_value());
+  EXPECT_FALSE(r.Provider.has_value());
 }
 
 TEST_F(NetworkListing, ComputerListingResults) {
@@ -120,7 +121,7 @@ TEST_F(NetworkListing, AnEmptyWorkgroupListsWithNoRemoteName) {
   net.Containers["<null>"] = TScript{ERROR_BAD_NET_NAME, {}, NO_ERROR};
   EXPECT_FALSE(ListComputers("", list));
   ASSERT_EQ(net.Opened.size(), 1u);
-  EXPECT_EQ(net.Opened[0].lpRemoteName, nullptr);
+  EXPECT_FALSE(net.Opened[0].RemoteName.has_value());
 }
 
 }  // namespace

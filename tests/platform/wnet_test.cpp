@@ -355,9 +355,9 @@ TEST_F(ScriptedNetwork, TheSecondProviderNotOpening) {
   EXPECT_EQ(Open(&rootBuf.Record(1), &second), ERROR_BAD_NET_NAME);
 
   ASSERT_EQ(net.Opened.size(), 2u);
-  EXPECT_EQ(Str(net.Opened[1].lpRemoteName), "Second");
-  EXPECT_EQ(Str(net.Opened[1].lpProvider), "Second");
-  EXPECT_EQ(net.Opened[1].dwDisplayType, network);
+  EXPECT_EQ(net.Opened[1].RemoteName, "Second");
+  EXPECT_EQ(net.Opened[1].Provider, "Second");
+  EXPECT_EQ(net.Opened[1].DisplayType, network);
 }
 
 TEST_F(ScriptedNetwork, AReadFailingAfterOneGoodRead) {

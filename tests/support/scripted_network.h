@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <map>
+#include <optional>
 #include <memory>
 #include <string>
 #include <variant>
@@ -22,10 +23,16 @@ struct TScript {
 class TScriptedNetwork final : public TWNetBackend {
  public:
   std::map<std::string, TScript> Containers;
-  std::vector<NETRESOURCEA> Opened;
+  // The records each open was given, strings copied (their buffers may be gone).
+  std::vector<TNetEntry> Opened;
 
   DWORD OpenEnum(DWORD, DWORD, DWORD, const NETRESOURCEA* r, HANDLE* h) override {
-    if (r) Opened.push_back(*r);
+    if (r) {
+      auto str = [](const char* c) { return c ? std::optional<AnsiString>(c) : std::nullopt; };
+      Opened.push_back(TNetEntry{r->dwScope, r->dwType, r->dwDisplayType, r->dwUsage,
+                                 str(r->lpLocalName), str(r->lpRemoteName),
+                                 str(r->lpComment), str(r->lpProvider)});
+    }
     const TScript& script = Containers.at(r ? (r->lpRemoteName ? std::string(r->lpRemoteName) : std::string("<null>")) : "");
     if (script.Open != NO_ERROR) return script.Open;
     auto e = std::make_unique<TEnum>(script);
