@@ -1,5 +1,7 @@
 #include "typinfo.h"
 
+#include <algorithm>
+
 #include <map>
 
 #include "sysutils.h"
@@ -93,7 +95,14 @@ bool TClassInfo::InheritsFrom(const TClassInfo* Other) const {
 
 std::vector<const TPropInfo*> TClassInfo::AllProps() const {
   std::vector<const TPropInfo*> out = Parent ? Parent->AllProps() : std::vector<const TPropInfo*>{};
-  for (const TPropInfo& p : Props) out.push_back(&p);
+  for (const TPropInfo& p : Props) {
+    // A class publishes an inherited property again to give it its own default or
+    // stored rule; it keeps its place among the inherited ones.
+    auto same = std::find_if(out.begin(), out.end(),
+                             [&](const TPropInfo* q) { return SameIdent(q->Name, p.Name); });
+    if (same != out.end()) *same = &p;
+    else out.push_back(&p);
+  }
   return out;
 }
 

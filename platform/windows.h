@@ -172,3 +172,127 @@ int GetSystemMetrics(int Index);
 DWORD GetTickCount();
 // Sounds the application's beep; the kind of sound plays no part.
 BOOL MessageBeep(UINT Type);
+
+// --- Windows, the message queue, the mouse and the keyboard ---------------------------
+// Window handles are windowed controls (controls.h). The queue is the platform's own:
+// what the Qt side translates and what PostMessage posts wait there in order.
+
+struct TMsg {
+  HWND hwnd = nullptr;
+  UINT message = 0;
+  WPARAM wParam = 0;
+  LPARAM lParam = 0;
+  DWORD time = 0;
+  TPoint pt;
+};
+using MSG = TMsg;
+
+constexpr UINT PM_NOREMOVE = 0x0000;
+constexpr UINT PM_REMOVE = 0x0001;
+
+// Queues a message for Wnd; FALSE when Wnd is no window. A null Wnd posts a message
+// for no window, which PeekMessage hands out and the loop drops.
+BOOL PostMessage(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam);
+// Sends the message down the window's path at once and returns its result (0 for no
+// window).
+LRESULT SendMessage(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam);
+// The first queued message for Wnd (any window when null) whose number lies in
+// Min..Max (all when both are 0). WM_QUIT is handed out whatever the filter, after
+// the messages that pass it; taking it with PM_REMOVE takes it away, so a caller that
+// is not the message loop posts it again (PostQuitMessage).
+BOOL PeekMessageA(TMsg* Msg, HWND Wnd, UINT Min, UINT Max, UINT RemoveMsg);
+inline BOOL PeekMessage(TMsg* Msg, HWND Wnd, UINT Min, UINT Max, UINT RemoveMsg) {
+  return PeekMessageA(Msg, Wnd, Min, Max, RemoveMsg);
+}
+// Posts WM_QUIT with the exit code in wParam: the message loop ends when it meets it.
+void PostQuitMessage(int ExitCode);
+
+// The window procedure a window ends in (TWinControl::DefWndProc: the native side).
+using WNDPROC = LRESULT (*)(HWND, UINT, WPARAM, LPARAM);
+LRESULT CallWindowProc(WNDPROC Proc, HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam);
+
+// The mouse capture: the window that gets every mouse message wherever the mouse is.
+// Taking or releasing it sends WM_CAPTURECHANGED to the window that loses it.
+HWND SetCapture(HWND Wnd);  // returns the window that held it
+HWND GetCapture();
+BOOL ReleaseCapture();
+HWND GetFocus();
+HWND SetFocus(HWND Wnd);  // returns the window that had the focus
+
+// The pointer's screen position: where the last mouse input put it.
+BOOL GetCursorPos(TPoint* Point);
+
+struct HCURSOR__;
+using HCURSOR = HCURSOR__*;
+using HINSTANCE = void*;
+constexpr int IDC_ARROW = 32512;
+constexpr int IDC_IBEAM = 32513;
+constexpr int IDC_WAIT = 32514;
+constexpr int IDC_CROSS = 32515;
+constexpr int IDC_UPARROW = 32516;
+constexpr int IDC_SIZENWSE = 32642;
+constexpr int IDC_SIZENESW = 32643;
+constexpr int IDC_SIZEWE = 32644;
+constexpr int IDC_SIZENS = 32645;
+constexpr int IDC_SIZEALL = 32646;
+constexpr int IDC_NO = 32648;
+constexpr int IDC_HAND = 32649;
+constexpr int IDC_APPSTARTING = 32650;
+constexpr int IDC_HELP = 32651;
+// A system cursor (module null); null for an unknown one.
+HCURSOR LoadCursor(HINSTANCE Module, int CursorName);
+// Shows Cursor over the window the mouse is on (while it handles WM_SETCURSOR, that
+// window); returns the cursor it replaces.
+HCURSOR SetCursor(HCURSOR Cursor);
+
+// Bit 15 set while the key is down, bit 0 the toggle state, as the last translated
+// input left them (VK_SHIFT, VK_CONTROL, VK_MENU, mouse buttons, any other key).
+short GetKeyState(int VirtKey);
+
+// Repaints part of a window later (the whole client area for a null Rect).
+BOOL InvalidateRect(HWND Wnd, const TRect* Rect, BOOL Erase);
+// A region: the union of rectangles.
+struct HRGN__;
+using HRGN = HRGN__*;
+HRGN CreateRectRgn(int Left, int Top, int Right, int Bottom);
+HRGN CreateRectRgnIndirect(const TRect& Rect);
+int CombineRgn(HRGN Dest, HRGN Src1, HRGN Src2, int Mode);  // RGN_OR only
+constexpr int RGN_OR = 2;
+BOOL DeleteObject(HRGN Region);
+BOOL InvalidateRgn(HWND Wnd, HRGN Region, BOOL Erase);
+
+constexpr DWORD WS_TABSTOP = 0x00010000;
+constexpr DWORD WS_HSCROLL = 0x00100000;
+constexpr DWORD WS_VSCROLL = 0x00200000;
+constexpr DWORD WS_BORDER = 0x00800000;
+constexpr DWORD WS_CLIPCHILDREN = 0x02000000;
+constexpr DWORD WS_CLIPSIBLINGS = 0x04000000;
+constexpr DWORD WS_VISIBLE = 0x10000000;
+constexpr DWORD WS_CHILD = 0x40000000;
+constexpr DWORD WS_POPUP = 0x80000000;
+constexpr DWORD WS_EX_TOPMOST = 0x00000008;
+constexpr DWORD WS_EX_TOOLWINDOW = 0x00000080;
+constexpr DWORD WS_EX_CLIENTEDGE = 0x00000200;
+constexpr DWORD CS_DBLCLKS = 0x0008;
+constexpr DWORD CS_SAVEBITS = 0x0800;
+
+// A null parent makes the window a top-level one placed in screen coordinates, that
+// never becomes the active window; returns the former parent.
+HWND SetParent(HWND Child, HWND NewParent);
+
+inline HWND const HWND_TOP = nullptr;
+inline HWND const HWND_BOTTOM = reinterpret_cast<HWND>(1);
+inline HWND const HWND_TOPMOST = reinterpret_cast<HWND>(-1);
+inline HWND const HWND_NOTOPMOST = reinterpret_cast<HWND>(-2);
+constexpr UINT SWP_NOSIZE = 0x0001;
+constexpr UINT SWP_NOMOVE = 0x0002;
+constexpr UINT SWP_NOZORDER = 0x0004;
+constexpr UINT SWP_NOREDRAW = 0x0008;
+constexpr UINT SWP_NOACTIVATE = 0x0010;
+constexpr UINT SWP_FRAMECHANGED = 0x0020;
+constexpr UINT SWP_SHOWWINDOW = 0x0040;
+constexpr UINT SWP_HIDEWINDOW = 0x0080;
+// Moves, sizes, raises, shows or hides a window (in its parent's client coordinates,
+// or the screen's for a top-level one); showing with SWP_NOACTIVATE keeps the focus
+// where it is.
+BOOL SetWindowPos(HWND Wnd, HWND InsertAfter, int X, int Y, int CX, int CY, UINT Flags);

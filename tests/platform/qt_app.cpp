@@ -6,6 +6,8 @@
 
 #include <cstdlib>
 
+#include "forms.h"
+
 namespace {
 
 // Ends the application when the tests are over, before the program exits, so that Qt
@@ -26,6 +28,11 @@ void EnsureGuiApp() {
   static char* argv[] = {name, nullptr};
   new QApplication(argc, argv);
   ::testing::AddGlobalTestEnvironment(new ApplicationEnvironment);
+}
+
+void EnsureApplication() {
+  EnsureGuiApp();
+  Application->Initialize();
 }
 
 bool HasWindowSystem() {

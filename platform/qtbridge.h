@@ -1,0 +1,163 @@
+// The one place where Qt events become window messages (private to platform/).
+// Each control sits on a QtHost<W>: the Qt widget class W with the translation on top.
+// A translated event travels the control's message path; where a message reaches the
+// native default, the host hands the event (or a synthesised one) to W's own handling,
+// which is never translated again.
+#pragma once
+
+#include <QAbstractScrollArea>
+#include <QCursor>
+#include <QEvent>
+#include <QWidget>
+#include <functional>
+#include <type_traits>
+#include <utility>
+
+#include "controls.h"
+#include "qtbridge_graphics.h"
+
+// What the bridge needs of a control's widget whatever its Qt class.
+class QtHostBase {
+ public:
+  explicit QtHostBase(TControl* Control) : FControl(Control) {}
+  virtual ~QtHostBase() = default;
+  QtHostBase(const QtHostBase&) = delete;
+  QtHostBase& operator=(const QtHostBase&) = delete;
+
+  TControl* Control() const { return FControl; }
+  void Detach() { FControl = nullptr; }
+  virtual QWidget* AsWidget() = 0;
+  // The widget that receives the mouse and paints: the viewport of a scroll area.
+  virtual QWidget* ClientWidget() { return AsWidget(); }
+  // The widget's own handling of an event, bypassing the translation.
+  virtual bool NativeEvent(QEvent* E) = 0;
+  virtual bool NativeClientEvent(QEvent* E) { return NativeEvent(E); }
+  // False for the plain widgets that custom-drawn controls sit on: their own painting
+  // draws nothing that the control's painting must come after.
+  virtual bool PaintsNatively() const = 0;
+
+  // State the bridge keeps per widget.
+  QCursor ClassCursor;          // the widget's own cursor (an edit's I-beam)
+  bool ImeByDefault = false;    // the widget takes input-method text by itself
+  bool DesktopChild = false;    // a top-level window placed in screen coordinates
+  DWORD ExStyle = 0;            // the window's extended style (CreateParams)
+  AnsiString PendingChars;      // a lead byte sent by WM_CHAR, waiting for its trail
+
+ protected:
+  bool HostEvent(QEvent* E);        // events of the widget itself
+  bool HostClientEvent(QEvent* E);  // events of the viewport of a scroll area
+
+ private:
+  TControl* FControl;
+};
+
+template <class W>
+class QtHost : public W, public QtHostBase {
+ public:
+  template <class... A>
+  explicit QtHost(TControl* Control, A&&... Args)
+      : W(std::forward<A>(Args)...), QtHostBase(Control) {}
+  QWidget* AsWidget() override { return this; }
+  bool NativeEvent(QEvent* E) override { return W::event(E); }
+  bool PaintsNatively() const override {
+    return !std::is_same_v<W, QWidget> && !std::is_same_v<W, QAbstractScrollArea>;
+  }
+
+ protected:
+  bool event(QEvent* E) override { return HostEvent(E); }
+  // Tab moves the focus through the form's dialog keys (SelectNext), never by Qt.
+  bool focusNextPrevChild(bool) override { return false; }
+};
+
+template <class W>
+class QtScrollHost : public QtHost<W> {
+ public:
+  using QtHost<W>::QtHost;
+  QWidget* ClientWidget() override { return this->viewport(); }
+  bool NativeClientEvent(QEvent* E) override { return W::viewportEvent(E); }
+
+ protected:
+  bool viewportEvent(QEvent* E) override { return this->HostClientEvent(E); }
+};
+
+// The host for a control of Qt class W (a scroll area's mouse and painting come
+// through its viewport).
+template <class W>
+using QtHostFor =
+    std::conditional_t<std::is_base_of_v<QAbstractScrollArea, W>, QtScrollHost<W>, QtHost<W>>;
+
+// Puts Control on a new widget of class W (constructed with Args) and returns it. The
+// control's bounds, visibility, parent, colour and font carry over to the new widget;
+// the widget it sat on before goes away.
+template <class W, class... A>
+W* BindWidget(TControl* Control, A&&... Args) {
+  auto* Host = new QtHostFor<W>(Control, std::forward<A>(Args)...);
+  Control->AttachWidget(Host);
+  return Host;
+}
+
+// The host of a widget, or nullptr when it is no control's.
+QtHostBase* HostOf(QWidget* Widget);
+// The control a widget (or one of its inner widgets) belongs to.
+TControl* ControlOf(QWidget* Widget);
+// The window handle of a windowed control as it stands (no window is made for it);
+// null for a control without a window of its own.
+HWND HandleOf(const TControl* Control);
+
+// Runs Fn at a boundary where the platform calls into event handlers: an exception
+// that escapes is shown by the application's error display and goes no further.
+void Guarded(const std::function<void()>& Fn);
+
+// Qt's text as an AnsiString in the code page in force (AnsiToQString goes the other way).
+AnsiString QStringToAnsi(const QString& S);
+
+// --- For the other platform sources --------------------------------------------------
+
+struct TQueuedMessage;
+
+// The native default of a message for Control: the widget's own handling of the event
+// the message was translated from, or of a synthesised one.
+void NativeDefault(TControl* Control, TMessage& Message);
+// Dispatches a message taken from the queue to its window.
+void DispatchQueuedMessage(const TQueuedMessage& Message);
+// The device context of the paint in progress on Control's widget (null outside one).
+HDC PaintDC(TControl* Control);
+
+// The widget side of a control's state.
+void PrepareWidget(TControl* Control);
+void ReparentWidget(TControl* Control, TWinControl* Parent);
+void ApplyWidgetGeometry(TControl* Control, int Left, int Top, int Width, int Height);
+void ApplyWidgetVisibility(TControl* Control, bool Visible);
+void ApplyColor(TControl* Control);
+void ApplyFont(TControl* Control);
+void ApplyCursor(TControl* Control, TCursor Cursor);
+void ApplyImeMode(TControl* Control, bool Enabled);
+void ApplyCreateParams(TWinControl* Control, DWORD Style, DWORD ExStyle);
+// Makes the control's widget a top-level window: a form's, or (Desktop) a window that
+// floats above the others in screen coordinates without ever being activated.
+void MakeTopLevel(TControl* Control, bool Desktop, bool StaysOnTop);
+QWidget* ClientWidgetOf(const TControl* Control);
+TPoint WidgetClientSize(const TControl* Control);
+TPoint WidgetClientOrigin(const TControl* Control);
+TPoint WidgetOuterSize(const TControl* Control);
+TPoint WidgetPosition(const TControl* Control);
+// Forgets every reference the bridge holds to a control that goes away.
+void ForgetControl(TControl* Control);
+
+// The mouse capture.
+TControl* CaptureControl();
+void SetCaptureControl(TControl* Control);
+// Sends WM_CANCELMODE to the capture holder, as the system does before a dialog.
+void CancelModes();
+
+// The keyboard and pointer state of the last translated input.
+short KeyState(int VirtKey);
+TPoint LastCursorPos();
+// The widget WM_SETCURSOR is being handled for (SetCursor shows the cursor there).
+QWidget* CursorTarget();
+QCursor QtCursorOf(TCursor Cursor);
+
+// Popup menus through the menus unit's hooks.
+TComponent* PopupMenuComponent(TPopupMenu* Menu);
+TPopupMenu* PopupMenuFromComponent(TComponent* Component);
+bool PopupMenuAt(TPopupMenu* Menu, TControl* Control, int ScreenX, int ScreenY);
