@@ -125,4 +125,3 @@ const TClassInfo& TSpeedButton::StaticClassInfo() {
   });
   return info;
 }
-QUILLET_REGISTER_CLASS(TSpeedButton);

@@ -137,4 +137,3 @@ const TClassInfo& TStatusBar::StaticClassInfo() {
   });
   return info;
 }
-QUILLET_REGISTER_CLASS(TStatusBar);

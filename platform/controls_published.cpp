@@ -148,8 +148,3 @@ const TClassInfo& TScreen::StaticClassInfo() {
   return info;
 }
 
-QUILLET_REGISTER_CLASS(TControl);
-QUILLET_REGISTER_CLASS(TWinControl);
-QUILLET_REGISTER_CLASS(TGraphicControl);
-QUILLET_REGISTER_CLASS(TCustomControl);
-QUILLET_REGISTER_CLASS(TForm);

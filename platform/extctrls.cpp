@@ -207,7 +207,6 @@ const TClassInfo& TPanel::StaticClassInfo() {
   });
   return info;
 }
-QUILLET_REGISTER_CLASS(TPanel);
 
 const TClassInfo& TBevel::StaticClassInfo() {
   static const TClassInfo info = MakeClassInfo<TBevel, TGraphicControl>({
@@ -216,4 +215,3 @@ const TClassInfo& TBevel::StaticClassInfo() {
   });
   return info;
 }
-QUILLET_REGISTER_CLASS(TBevel);

@@ -157,7 +157,6 @@ const TClassInfo& TPage::StaticClassInfo() {
   });
   return info;
 }
-QUILLET_REGISTER_CLASS(TPage);
 
 const TClassInfo& TNotebook::StaticClassInfo() {
   using N = TNotebook;
@@ -169,4 +168,3 @@ const TClassInfo& TNotebook::StaticClassInfo() {
   });
   return info;
 }
-QUILLET_REGISTER_CLASS(TNotebook);

@@ -149,19 +149,16 @@ const TClassInfo& TFlatPanel::StaticClassInfo() {
   });
   return info;
 }
-QUILLET_REGISTER_CLASS(TFlatPanel);
 
 const TClassInfo& TFlatButton::StaticClassInfo() {
   static const TClassInfo info = MakeClassInfo<TFlatButton, TButton>({});
   return info;
 }
-QUILLET_REGISTER_CLASS(TFlatButton);
 
 const TClassInfo& TFlatSpeedButton::StaticClassInfo() {
   static const TClassInfo info = MakeClassInfo<TFlatSpeedButton, TSpeedButton>({});
   return info;
 }
-QUILLET_REGISTER_CLASS(TFlatSpeedButton);
 
 const TClassInfo& TFlatEdit::StaticClassInfo() {
   using E = TFlatEdit;
@@ -176,4 +173,3 @@ const TClassInfo& TFlatEdit::StaticClassInfo() {
   });
   return info;
 }
-QUILLET_REGISTER_CLASS(TFlatEdit);

@@ -69,6 +69,7 @@ TApplication::TApplication(TComponent* AOwner) : TComponent(AOwner) {
 TApplication::~TApplication() { static_cast<void>(OwnQtApplication.release()); }
 
 void TApplication::Initialize() {
+  RegisterStandardClasses();
   if (!QCoreApplication::instance()) {
     static int argc = 1;
     static AnsiString exe = ParamStr(0);

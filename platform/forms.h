@@ -180,6 +180,10 @@ F* NewForm(TComponent* AOwner) {
   return form;
 }
 
+// Registers the platform's control classes so form resources can name them;
+// TApplication::Initialize calls it.
+void RegisterStandardClasses();
+
 // The program: its message loop, its main form, message boxes and error display.
 class TApplication : public TComponent {
   QUILLET_CLASS(TApplication)

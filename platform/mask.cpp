@@ -352,4 +352,3 @@ const TClassInfo& TMaskEdit::StaticClassInfo() {
   });
   return info;
 }
-QUILLET_REGISTER_CLASS(TMaskEdit);

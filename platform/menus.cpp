@@ -187,7 +187,6 @@ const TClassInfo& TMenuItem::StaticClassInfo() {
   });
   return info;
 }
-QUILLET_REGISTER_CLASS(TMenuItem);
 
 const TClassInfo& TMenu::StaticClassInfo() {
   static const TClassInfo info = MakeClassInfo<TMenu, TComponent>({});
@@ -201,4 +200,3 @@ const TClassInfo& TPopupMenu::StaticClassInfo() {
   });
   return info;
 }
-QUILLET_REGISTER_CLASS(TPopupMenu);

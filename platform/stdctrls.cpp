@@ -237,7 +237,6 @@ const TClassInfo& TLabel::StaticClassInfo() {
   });
   return info;
 }
-QUILLET_REGISTER_CLASS(TLabel);
 
 const TClassInfo& TButtonControl::StaticClassInfo() {
   static const TClassInfo info = MakeClassInfo<TButtonControl, TWinControl>({});
@@ -252,7 +251,6 @@ const TClassInfo& TButton::StaticClassInfo() {
   });
   return info;
 }
-QUILLET_REGISTER_CLASS(TButton);
 
 const TClassInfo& TRadioButton::StaticClassInfo() {
   using R = TRadioButton;
@@ -262,4 +260,3 @@ const TClassInfo& TRadioButton::StaticClassInfo() {
   });
   return info;
 }
-QUILLET_REGISTER_CLASS(TRadioButton);

@@ -186,4 +186,3 @@ const TClassInfo& TComboBox::StaticClassInfo() {
   });
   return info;
 }
-QUILLET_REGISTER_CLASS(TComboBox);

@@ -223,4 +223,3 @@ const TClassInfo& TEdit::StaticClassInfo() {
   });
   return info;
 }
-QUILLET_REGISTER_CLASS(TEdit);

@@ -392,4 +392,3 @@ const TClassInfo& TListBox::StaticClassInfo() {
   });
   return info;
 }
-QUILLET_REGISTER_CLASS(TListBox);

@@ -162,4 +162,3 @@ const TClassInfo& TMemo::StaticClassInfo() {
   });
   return info;
 }
-QUILLET_REGISTER_CLASS(TMemo);
