@@ -5,6 +5,7 @@
 #include "controls.h"
 #include "extctrls.h"
 #include "flatctrls.h"
+#include "grids.h"
 #include "mask.h"
 #include "menus.h"
 #include "stdctrls.h"
@@ -25,6 +26,6 @@ void RegisterStandardClasses() {
       &TMenuItem::StaticClassInfo(),       &TPopupMenu::StaticClassInfo(),
       &TMaskEdit::StaticClassInfo(),       &TFlatPanel::StaticClassInfo(),
       &TFlatButton::StaticClassInfo(),     &TFlatSpeedButton::StaticClassInfo(),
-      &TFlatEdit::StaticClassInfo(),
+      &TFlatEdit::StaticClassInfo(),       &TStringGrid::StaticClassInfo(),
   });
 }
