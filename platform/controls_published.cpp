@@ -120,6 +120,8 @@ const TClassInfo& TCustomForm::StaticClassInfo() {
       Prop("AutoSize", &TCustomForm::AutoSize, &TCustomForm::SetAutoSize, false),
       Prop("OldCreateOrder", &TCustomForm::OldCreateOrder, &TCustomForm::SetOldCreateOrder, false),
       Prop("KeyPreview", &TCustomForm::KeyPreview, &TCustomForm::SetKeyPreview, false),
+      Prop("PixelsPerInch", &TCustomForm::PixelsPerInch, &TCustomForm::SetPixelsPerInch),
+      Prop("TextHeight", &TCustomForm::TextHeight, &TCustomForm::SetTextHeight),
       Prop("ActiveControl", &TCustomForm::ActiveControl, &TCustomForm::SetActiveControl),
       Prop("OnCreate", &TCustomForm::OnCreate),
       Prop("OnDestroy", &TCustomForm::OnDestroy),

@@ -101,6 +101,11 @@ class TCustomForm : public TWinControl {
   // Held for the form resource; keys do not go to the form first.
   bool KeyPreview() const { return FKeyPreview; }
   void SetKeyPreview(bool Value) { FKeyPreview = Value; }
+  // What the form was designed at; kept and stored, bounds are in pixels at 96 dpi.
+  int PixelsPerInch() const { return FPixelsPerInch; }
+  void SetPixelsPerInch(int Value) { FPixelsPerInch = Value; }
+  int TextHeight() const { return FTextHeight; }
+  void SetTextHeight(int Value) { FTextHeight = Value; }
 
   void Show();
   void Hide() { SetVisible(false); }
@@ -156,8 +161,11 @@ class TCustomForm : public TWinControl {
   bool FAutoSize = false;
   bool FOldCreateOrder = false;
   bool FKeyPreview = false;
+  int FPixelsPerInch = 96;
+  int FTextHeight = 13;
   bool FConstructed = false;
   bool FModal = false;
+  bool FWindowSized = false;  // the first showing sized the window
   TModalResult FModalResult = mrNone;
   class QEventLoop* FModalLoop = nullptr;
 };

@@ -341,6 +341,12 @@ void TCustomForm::Dispatch(TMessage& Message) {
         ApplyBorder();
         PlaceOnShow();
         if (FAutoSize) SetAutoSize(true);
+        // The window is sized when it is first made, and the form hears of it then,
+        // before it shows.
+        if (!FWindowSized) {
+          FWindowSized = true;
+          Resize();
+        }
         DoShow();
       } else {
         DoHide();

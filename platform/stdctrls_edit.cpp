@@ -4,6 +4,8 @@
 #include <QPlainTextEdit>
 #include <QValidator>
 
+#include <limits>
+
 #include "qtbridge.h"
 #include "stdctrls.h"
 #include "stdctrls_qt.h"
@@ -45,6 +47,9 @@ void TCustomEdit::EditWidgetBound() {
   auto changed = [this] { Guarded([this] { Change(); }); };
   if (QLineEdit* line = FEdit->Line()) {
     QObject::connect(line, &QLineEdit::textChanged, line, changed);
+    // The edit's own length limit counts bytes (the validator); Qt's would cut any
+    // text past 32,767 characters, a long recipient line among them.
+    line->setMaxLength(std::numeric_limits<int>::max());
     if (FMaxLength > 0) line->setValidator(new TByteLimit(FMaxLength, line));
   } else {
     QObject::connect(FEdit->Plain(), &QPlainTextEdit::textChanged, FEdit->Plain(), changed);

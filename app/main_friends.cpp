@@ -1,0 +1,110 @@
+// The friend file: loading a friend grid from it, saving one to it, adding the computer
+// selected in the network list, and dropping the rows without a computer name.
+#include "dialogs.h"
+#include "inifiles.h"
+#include "main.h"
+#include "sysutils.h"
+
+const char FriendListSeed[] = "\" \",";
+
+namespace {
+
+constexpr char kSection[] = "frindinfo";
+constexpr char kCount[] = "count";
+constexpr char kComputers[] = "computerlist";
+constexpr char kUsers[] = "userlist";
+// A missing or unreadable count: the title row and one friend row.
+constexpr int kDefaultCount = 2;
+
+AnsiString gFriendFolder;
+
+// The computer of the first selected item of the network list, less the two
+// backslashes before it and lower-cased; empty when nothing is selected.
+AnsiString FirstSelectedComputer(TListBox* List) {
+  TStrings* items = List->Items();
+  for (int i = 0; i < items->Count(); ++i) {
+    if (!List->Selected(i)) continue;
+    const AnsiString item = items->Strings(i);
+    return LowerCase(item.size() > 2 ? item.substr(2) : AnsiString());
+  }
+  return AnsiString();
+}
+
+bool IsFriend(TPowerStringGrid* Grid, const AnsiString& Computer) {
+  for (int r = 0; r < Grid->RowCount(); ++r)
+    if (AnsiSameText(Computer, Grid->Cells(1, r))) return true;
+  return false;
+}
+
+}  // namespace
+
+AnsiString FriendFileName() {
+  const AnsiString folder = gFriendFolder.empty() ? ExtractFileDir(ParamStr(0)) : gFriendFolder;
+  return folder + "\\friendinfo.ini";
+}
+
+void SetFriendFolderForTesting(const AnsiString& Folder) { gFriendFolder = Folder; }
+
+void TfrmMain::LoadFriends(TPowerStringGrid* Grid) {
+  const TIniFile ini(FriendFileName());
+  // The row count first, so that the lists fill the rows of the new size.
+  Grid->SetRowCount(ini.ReadInteger(kSection, kCount, kDefaultCount));
+  Grid->Cols(Grid->FixedCols())->SetCommaText(ini.ReadString(kSection, kComputers, ""));
+  Grid->Cols(Grid->FixedCols() + 1)->SetCommaText(ini.ReadString(kSection, kUsers, ""));
+}
+
+void TfrmMain::SaveFriends(TPowerStringGrid* Grid) {
+  TIniFile ini(FriendFileName());
+  ini.WriteInteger(kSection, kCount, Grid->RowCount());
+  ini.WriteString(kSection, kComputers, Grid->Cols(Grid->FixedCols())->CommaText());
+  ini.WriteString(kSection, kUsers, Grid->Cols(Grid->FixedCols() + 1)->CommaText());
+}
+
+void TfrmMain::AddSelectedToQuickView(TPowerStringGrid* Grid) {
+  const AnsiString computer = FirstSelectedComputer(ListBox1);
+  if (IsFriend(Grid, computer)) {
+    Application->MessageBox(Utf8ToAnsi("该用户已经加入！"), Utf8ToAnsi("系统提示！"),
+                            MB_OK | MB_ICONINFORMATION);
+    return;
+  }
+  AnsiString user;
+  if (!InputQuery(Utf8ToAnsi("添加用户"),
+                  Utf8ToAnsi("计算机名为：") + computer + Utf8ToAnsi(" 请输入用户名："), user))
+    return;
+
+  TIniFile ini(FriendFileName());
+  const AnsiString computers = ini.ReadString(kSection, kComputers, FriendListSeed);
+  if (computers == FriendListSeed) {
+    // No list yet: the missing count reads as the two rows these lists fill.
+    ini.WriteString(kSection, kComputers, FriendListSeed + CommaTextItem(computer));
+    ini.WriteString(kSection, kUsers, FriendListSeed + CommaTextItem(user));
+  } else {
+    const AnsiString newComputers = computers + "," + CommaTextItem(computer);
+    // The grid mirrors the file while its row count is the stored one; after rows were
+    // inserted or deleted in it, the stored list itself tells how many rows there are,
+    // so that the new friend shows and no stored friend falls behind the count.
+    const int rows = GrdComputerList->RowCount();
+    const bool mirrors = rows == ini.ReadInteger(kSection, kCount, kDefaultCount);
+    const int count = mirrors ? rows + 1 : static_cast<int>(SplitCommaText(newComputers).size());
+    ini.WriteInteger(kSection, kCount, count);
+    ini.WriteString(kSection, kComputers, newComputers);
+    const AnsiString users = ini.ReadString(kSection, kUsers, FriendListSeed);
+    ini.WriteString(kSection, kUsers, users + "," + CommaTextItem(user));
+  }
+  LoadFriends(GrdComputerList);
+}
+
+void TfrmMain::RemoveBlankRows(TPowerStringGrid* Grid) {
+  int r = 1;  // the title row is never examined
+  while (r <= Grid->RowCount() - 1) {
+    if (!Trim(Grid->Cells(Grid->FixedCols(), r)).empty()) {
+      ++r;
+      continue;
+    }
+    const int rows = Grid->RowCount();
+    if (rows == 2) break;
+    Grid->DeleteRow(r);
+    // A grid at its minimum only blanks the row: go on past it.
+    if (Grid->RowCount() == rows) ++r;
+  }
+}

@@ -1,0 +1,97 @@
+// The main window as it starts, its layout, the page buttons and the popup menus.
+#include <gtest/gtest.h>
+
+#include "mainwindow_fixture.h"
+
+namespace {
+
+using StartTest = MainWindowTest;
+
+TEST_F(StartTest, WithoutAFriendFileEverythingStartsEmpty) {
+  Open();
+  EXPECT_EQ(W->Caption().rfind("Quillet (", 0), 0u) << W->Caption();
+  EXPECT_EQ(W->Caption().back(), ')');
+  EXPECT_EQ(W->GrdComputerList->RowCount(), 2);
+  EXPECT_EQ(Column(1), (std::vector<AnsiString>{"", ""}));
+  EXPECT_EQ(Column(2), (std::vector<AnsiString>{"", ""}));
+  EXPECT_EQ(W->Notebook1->PageIndex(), 0);
+  EXPECT_TRUE(W->SpeedButton1->Down());
+  EXPECT_TRUE(W->RbtnOne->Checked());
+  EXPECT_FALSE(W->RbtnMuti->Checked());
+  EXPECT_EQ(W->Notebook1->PopupMenu(), W->PopupMenu2);
+  EXPECT_FALSE(W->ListBox1->MultiSelect());
+  EXPECT_EQ(W->txtComputerList->Text(), "");
+  EXPECT_TRUE(W->txtComputerList->ReadOnly());
+  EXPECT_EQ(W->Memo1->Text(), "");
+  EXPECT_EQ(W->StatusBar1->Panels()->Count(), 1);
+  EXPECT_EQ(W->StatusBar1->Panels()->Items(0)->Text(), "");
+  EXPECT_EQ(W->ComboBox1->Items()->Count(), 0);
+  EXPECT_EQ(W->ListBox1->Items()->Count(), 0);
+  EXPECT_EQ(W->BtnWH->Caption(), A("维护用户(&W)"));
+  EXPECT_FALSE(FileExists(FriendFile()));  // loading writes nothing
+}
+
+TEST_F(StartTest, TheBarsAndPanelsTakeTheirEdgesAndTheMemoTheRest) {
+  Open();
+  W->SetClientSize(714, 443);
+  struct Case {
+    TControl* control;
+    TRect bounds;
+  } cases[] = {
+      {W->FlatPanel1, Bounds(0, 0, 714, 41)},   {W->StatusBar1, Bounds(0, 424, 714, 19)},
+      {W->FlatPanel3, Bounds(0, 394, 714, 30)}, {W->Panel1, Bounds(0, 41, 185, 353)},
+      {W->Memo1, Bounds(185, 41, 529, 353)},    {W->Panel3, Bounds(600, 1, 113, 39)},
+      {W->Panel2, Bounds(560, 1, 153, 28)},
+  };
+  for (const Case& c : cases) EXPECT_EQ(c.control->BoundsRect(), c.bounds) << c.control->Name();
+}
+
+TEST_F(StartTest, TheRecipientLineReachesToTheSendButtonsPanel) {
+  Open();
+  for (int width : {814, 500, 714}) {
+    W->SetClientSize(width, 443);
+    EXPECT_EQ(W->txtComputerList->Width(), W->Panel3->Left() - 248) << width;
+  }
+  EXPECT_EQ(W->txtComputerList->Width(), 352);  // the stored window size
+  W->SetClientSize(300, 443);                   // the send panel left of the line's start
+  EXPECT_EQ(W->txtComputerList->Width(), 0);
+}
+
+TEST_F(StartTest, ThePageButtonsSwitchPagesAndTheMaintenanceCaption) {
+  Open();
+  W->txtComputerList->SetText("kept");
+  Click(W->SpeedButton2, {10, 10});
+  EXPECT_EQ(W->Notebook1->PageIndex(), 1);
+  EXPECT_TRUE(W->SpeedButton2->Down());
+  EXPECT_FALSE(W->SpeedButton1->Down());
+  EXPECT_EQ(W->BtnWH->Caption(), A("添加到快捷查看(&W)"));
+  Click(W->SpeedButton1, {10, 10});
+  EXPECT_EQ(W->Notebook1->PageIndex(), 0);
+  EXPECT_TRUE(W->SpeedButton1->Down());
+  EXPECT_EQ(W->BtnWH->Caption(), A("维护用户(&W)"));
+  EXPECT_EQ(W->txtComputerList->Text(), "kept");
+}
+
+TEST_F(StartTest, ThePopupMenuRepeatsTheMaintenanceButtonOnEitherPage) {
+  Open();
+  EXPECT_EQ(PopupItems(), (std::vector<AnsiString>{A("维护用户(&W)")}));
+  Click(W->SpeedButton2, {10, 10});
+  EXPECT_EQ(PopupItems(), (std::vector<AnsiString>{A("添加到快捷查看(&W)")}));
+  Click(W->RbtnMuti, {5, 8});
+  EXPECT_EQ(PopupItems(),
+            (std::vector<AnsiString>{A("全选"), A("全不选"), A("添加到快捷查看(&W)")}));
+  Click(W->SpeedButton1, {10, 10});
+  EXPECT_EQ(PopupItems(), (std::vector<AnsiString>{A("全选"), A("全不选"), A("维护用户(&W)")}));
+}
+
+TEST_F(StartTest, ThePopupsMaintenanceItemDoesWhatTheButtonDoes) {
+  // On the network page with nothing selected the computer name is empty, which the
+  // friend grid's empty cells already hold: the add path says so.
+  Open();
+  Click(W->SpeedButton2, {10, 10});
+  PopupItems(0);
+  ASSERT_EQ(Boxes.size(), 1u);
+  EXPECT_EQ(Boxes[0].Text, A("该用户已经加入！"));
+}
+
+}  // namespace
