@@ -330,6 +330,12 @@ void TStrings::Error(int Index) const {
   throw EStringListError(Format("List index out of bounds (%d)", Index));
 }
 
+int TStrings::SortedIndex(const AnsiString& S) const {
+  int index = 0;
+  while (index < Count() && AnsiCompareText(Get(index), S) <= 0) ++index;
+  return index;
+}
+
 // --- TStringList -------------------------------------------------------------
 
 void TStringList::CheckIndex(int Index, bool allowEnd) const {

@@ -96,6 +96,8 @@ class TStrings : public TPersistent {
   // Called with true when the first BeginUpdate starts and false when the last ends.
   virtual void SetUpdateState(bool Updating) {}
   [[noreturn]] void Error(int Index) const;  // "List index out of bounds (%d)"
+  // Where a sorted list puts S: after every item that sorts before or equal to it.
+  int SortedIndex(const AnsiString& S) const;
 
  private:
   int FUpdateCount = 0;

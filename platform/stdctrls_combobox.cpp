@@ -21,11 +21,7 @@ class TComboBoxStrings : public TStrings {
   int Count() const override { return Combo()->count(); }
 
   int Add(const AnsiString& S) override {
-    int index = Count();
-    if (FCombo->Sorted()) {
-      index = 0;
-      while (index < Count() && AnsiCompareText(Get(index), S) <= 0) ++index;
-    }
+    const int index = FCombo->Sorted() ? SortedIndex(S) : Count();
     Insert(index, S);
     return index;
   }

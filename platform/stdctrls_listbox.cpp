@@ -52,11 +52,7 @@ class TListBoxStrings : public TStrings {
   int Count() const override { return List()->count(); }
 
   int Add(const AnsiString& S) override {
-    int index = Count();
-    if (FListBox->Sorted()) {
-      index = 0;
-      while (index < Count() && AnsiCompareText(Get(index), S) <= 0) ++index;
-    }
+    const int index = FListBox->Sorted() ? SortedIndex(S) : Count();
     Insert(index, S);
     return index;
   }

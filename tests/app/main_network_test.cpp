@@ -113,7 +113,9 @@ TEST_F(NetworkListing, ComputerListingResults) {
     net.Containers["WG"] = TScript{c.open, {}, c.close};
     if (c.readError) net.Containers["WG"].Items = {ERROR_EXTENDED_ERROR};
     EXPECT_EQ(ListComputers("WG", list), c.want) << c.what;
-    if (c.want) EXPECT_EQ(list.Count(), 0) << c.what;
+    if (c.want) {
+      EXPECT_EQ(list.Count(), 0) << c.what;
+    }
   }
 }
 
