@@ -42,7 +42,18 @@ TDataGridColumns* TDataGrid1::CreateColumns() {
   return new TDataGridColumns(this, &TColumn::StaticClassInfo());
 }
 
-void TDataGrid1::SetColumns(TDataGridColumns* Value) { FColumns->Assign(Value); }
+// The old columns go and the copies come under the lock, and the count follows once at
+// the end: following each freed column down to one would take the fixed columns away.
+void TDataGrid1::SetColumns(TDataGridColumns* Value) {
+  try {
+    TSyncLockHold hold(FColumnsSyncLock);
+    FColumns->Assign(Value);
+  } catch (...) {
+    UpdateColCount(FColumns->Count());
+    throw;
+  }
+  UpdateColCount(FColumns->Count());
+}
 
 void TDataGrid1::SetBGImage(TBitmap* Value) {
   FBGImage->Assign(Value);

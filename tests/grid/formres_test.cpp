@@ -72,7 +72,11 @@ TEST_F(FormResourceTest, TheStoredColumnsAreTheGridsColumns) {
   EXPECT_EQ(Column(0)->PopupMenu(), Form->PopupMenu1);
   EXPECT_EQ(Column(0)->Title()->Caption(), "Mark");
   EXPECT_EQ(Column(0)->Title()->Alignment(), taCenter);
-  EXPECT_TRUE(Column(0)->ReadOnly());  // the grid has no goEditing
+  // Stored because the grid, without goEditing, would make it true.
+  EXPECT_FALSE(Column(0)->ReadOnly());
+  EXPECT_TRUE(Column(0)->IsSet(cvTitleFont));
+  EXPECT_EQ(Column(0)->Title()->Font()->Style(), fsItalic);
+  EXPECT_TRUE(Column(2)->ReadOnly());
 
   EXPECT_EQ(Column(1)->EditMask(), ">LL");
   EXPECT_EQ(Column(1)->MaxLength(), 15);
@@ -105,7 +109,8 @@ TEST_F(FormResourceTest, WritingBackGivesTheResource) {
 // always-stored settings are written also when they hold their defaults.
 TEST_F(FormResourceTest, ValuesEqualToTheirDefaultsAreNotWrittenBack) {
   std::string text = Fixture();
-  const std::string from = "        Alignment = taCenter\n";
+  const std::string from =
+      "        Alignment = taCenter\n        PopupMenu = PopupMenu1\n        ReadOnly = False\n";
   text.replace(text.find(from), from.size(),
                "        ReadOnly = True\n"
                "        Color = clWindow\n"

@@ -98,11 +98,13 @@ TEST_F(GridTest, ColumnObjectsMadeOrFreedMoveColCount) {
   EXPECT_EQ(added->InternalCol(), 3);
 }
 
+// The grid's fixed column survives the old columns going before the copies come.
 TEST_F(GridTest, AssigningColumnsBringsColCountAlong) {
   TDataGridColumns source(nullptr, &TColumn::StaticClassInfo());
   for (const char* caption : {"a", "b"}) source.Add()->Title()->SetCaption(caption);
   Grid->SetColumns(&source);
   EXPECT_EQ(Grid->ColCount(), 2);
+  EXPECT_EQ(Grid->FixedCols(), 1);
   ASSERT_EQ(Columns()->Count(), 2);
   EXPECT_EQ(Columns()->Items(1)->Title()->Caption(), "b");
   EXPECT_EQ(Columns()->Items(1)->OwnerGrid(), Grid.get());
