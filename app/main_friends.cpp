@@ -1,5 +1,7 @@
 // The friend file: loading a friend grid from it, saving one to it, adding the computer
 // selected in the network list, and dropping the rows without a computer name.
+#include <algorithm>
+
 #include "dialogs.h"
 #include "inifiles.h"
 #include "main.h"
@@ -82,10 +84,13 @@ void TfrmMain::AddSelectedToQuickView(TPowerStringGrid* Grid) {
     const AnsiString newComputers = computers + "," + CommaTextItem(computer);
     // The grid mirrors the file while its row count is the stored one; after rows were
     // inserted or deleted in it, the stored list itself tells how many rows there are,
-    // so that the new friend shows and no stored friend falls behind the count.
+    // so that the new friend shows and no stored friend falls behind the count. A list
+    // longer than its count (a file edited by hand) would hide the new friend behind
+    // the count: the count then grows to the list.
     const int rows = GrdComputerList->RowCount();
+    const int items = static_cast<int>(SplitCommaText(newComputers).size());
     const bool mirrors = rows == ini.ReadInteger(kSection, kCount, kDefaultCount);
-    const int count = mirrors ? rows + 1 : static_cast<int>(SplitCommaText(newComputers).size());
+    const int count = mirrors ? std::max(rows + 1, items) : items;
     ini.WriteInteger(kSection, kCount, count);
     ini.WriteString(kSection, kComputers, newComputers);
     const AnsiString users = ini.ReadString(kSection, kUsers, FriendListSeed);

@@ -225,6 +225,27 @@ TEST_F(FriendFileTest, AfterRowKeysTheStoredListGivesTheCount) {
   }
 }
 
+TEST_F(FriendFileTest, AListLongerThanItsCountStillShowsTheNewFriend) {
+  const struct {
+    const char* file;
+    const char* count;
+    Cells computers;
+  } cases[] = {
+      {"more_items.ini", "5", {" ", "alpha", "beta", "gamma", "delta"}},
+      {"bad_count.ini", "4", {" ", "alpha", "beta", "delta"}},  // the count read as 2
+  };
+  for (const auto& c : cases) {
+    WriteFriendFile(Fixture(c.file));
+    Open();
+    AddFromList({"\\\\DELTA"}, 0, "dan");
+    EXPECT_EQ(Stored("count"), c.count) << c.file;
+    EXPECT_EQ(Column(1), c.computers) << c.file;
+    EXPECT_EQ(Column(2).back(), "dan") << c.file;
+    delete W;
+    W = nullptr;
+  }
+}
+
 TEST_F(FriendFileTest, ListsLongerThanTheOldReadBufferGrowWhole) {
   AnsiString computers = "\" \"", users = "\" \"";
   for (int i = 0; i < 300; ++i) {
