@@ -127,7 +127,13 @@ void ContextMenuNative(TControl* C, QtHostBase* Host, TMessage& M) {
   QPoint global = keyboard ? cw->mapToGlobal(cw->rect().center()) : QPoint(M.XPos(), M.YPos());
   QContextMenuEvent e(keyboard ? QContextMenuEvent::Keyboard : QContextMenuEvent::Mouse,
                       cw->mapFromGlobal(global), global, ModifiersFromKeyState());
-  Host->NativeClientEvent(&e);
+  // A drop-down list has no menu of its own, yet Qt's combo box takes the request
+  // without showing anything; the system's passes it on to the parent.
+  auto* combo = qobject_cast<QComboBox*>(cw);
+  if (combo && !combo->isEditable())
+    e.ignore();
+  else
+    Host->NativeClientEvent(&e);
   if (!e.isAccepted() && C->Parent())
     M.Result = C->Parent()->Perform(WM_CONTEXTMENU, M.WParam, M.LParam);
 }

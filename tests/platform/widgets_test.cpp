@@ -98,6 +98,30 @@ TEST_F(PopupMenuTest, AMenuThatDoesNotPopUpByItselfLeavesTheClickToTheParents) {
   EXPECT_EQ(Menu->PopupComponent(), Outer);
 }
 
+// Controls with no menu of their own, the drop-down list among them, leave a right click
+// to their parent's menu.
+TEST_F(PopupMenuTest, ListsAndDropDownListsOpenTheParentsMenu) {
+  auto* list = new TListBox(F.Form);
+  list->SetParent(Outer);
+  list->SetBounds(150, 20, 100, 60);
+  list->Items()->Add("one");
+  auto* combo = new TComboBox(F.Form);
+  combo->SetParent(Outer);
+  combo->SetStyle(csDropDownList);
+  combo->SetBounds(150, 100, 100, 21);
+  combo->Items()->Add("one");
+  for (TControl* control : std::initializer_list<TControl*>{list, combo}) {
+    int opened = 0;
+    Menu->OnPopup = [&](TObject*) { ++opened; };
+    RightClick(control);
+    EXPECT_EQ(opened, 1) << control->ClassName();
+    ASSERT_NE(OpenMenu(), nullptr) << control->ClassName();
+    EXPECT_EQ(OpenMenu()->actions().size(), 3);
+    OpenMenu()->close();
+    QApplication::processEvents();
+  }
+}
+
 // Alt with the letter behind `&` clicks a button at once, radio buttons and speed buttons
 // included, wherever the focus is in the form.
 TEST(AcceleratorTest, AltWithTheUnderlinedLetterClicksTheControl) {
