@@ -45,6 +45,8 @@ std::size_t ExpectedCharBytes(unsigned char Lead) {
 
 // The widget's own handling of typed text that no key event stands for (a character
 // a handler changed, or one sent by Perform).
+bool IsTextEdit(QWidget* W) { return qobject_cast<QPlainTextEdit*>(W) || qobject_cast<QTextEdit*>(W); }
+
 void DeliverText(QtHostBase* Host, const AnsiString& Bytes) {
   if (Bytes.empty()) return;
   QString text = AnsiToQString(Bytes);
@@ -57,7 +59,12 @@ void DeliverText(QtHostBase* Host, const AnsiString& Bytes) {
       case 9: key = Qt::Key_Tab; break;
       case 13: key = Qt::Key_Return; break;
       case 27: key = Qt::Key_Escape; break;
-      case 10: key = Qt::Key_Return; mods = Qt::ControlModifier; break;
+      case 10:
+        // A multi-line edit takes a line feed for a line break, as Enter; Qt's text
+        // edits ignore Ctrl+Enter.
+        key = Qt::Key_Return;
+        if (!IsTextEdit(Host->AsWidget())) mods = Qt::ControlModifier;
+        break;
       default:
         if (u >= 1 && u <= 26) {
           key = Qt::Key_A + (u - 1);
@@ -73,7 +80,7 @@ void CharNative(TEventContext& Ctx, TMessage& M) {
   TCharSequence& seq = *Ctx.Chars->Sequence;
   seq.Reached.push_back(static_cast<char>(M.CharCode() & 0xFF));
   if (static_cast<std::size_t>(Ctx.Chars->Index) + 1 < seq.Bytes.size()) return;
-  if (seq.Reached == seq.Bytes && seq.Original) {
+  if (seq.Reached == seq.Bytes && seq.Original && !(seq.Bytes == "\n" && IsTextEdit(Ctx.Host->AsWidget()))) {
     Ctx.Host->NativeEvent(seq.Original.get());
     return;
   }

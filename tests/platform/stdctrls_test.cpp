@@ -48,6 +48,22 @@ TEST(MemoTest, TextHoldsCrLfBetweenLinesWhateverTheWidgetHolds) {
   EXPECT_EQ(memo->Text(), "ab\r\nXc");
 }
 
+// Ctrl+Enter types a line feed, which a memo takes for a line break, as Enter.
+TEST(MemoTest, CtrlEnterBreaksTheLine) {
+  FormFixture f;
+  auto* memo = f.Add<TMemo>(10, 10, 200, 100);
+  auto* widget = static_cast<QPlainTextEdit*>(memo->Widget());
+  std::string chars;
+  memo->OnKeyPress = [&](TObject*, char& Key) { chars += Key; };
+  ASSERT_TRUE(f.ShowActive());
+  memo->SetFocus();
+  QTest::keyClicks(widget, "a");
+  QTest::keyClick(widget, Qt::Key_Return, Qt::ControlModifier);
+  QTest::keyClicks(widget, "b");
+  EXPECT_EQ(chars, "a\nb");
+  EXPECT_EQ(memo->Text(), "a\r\nb");
+}
+
 TEST(MemoTest, LinesCountAsTheSystemEditReportsThem) {
   FormFixture f;
   auto* memo = f.Add<TMemo>(10, 10, 200, 100);
