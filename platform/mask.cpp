@@ -155,7 +155,7 @@ void TCustomMaskEdit::KeyDown(Word& Key, TShiftState Shift) {
   if (!IsMasked() || Key == 0 || (Shift & ssAlt)) return;
   switch (Key) {
     case VK_DELETE:
-      if (EditCanModify()) {
+      if (CanChange()) {
         if (Shift & ssShift)
           Cut();
         else
@@ -165,7 +165,7 @@ void TCustomMaskEdit::KeyDown(Word& Key, TShiftState Shift) {
       return;
     case VK_INSERT:
       if (!(Shift & ssShift)) return;  // Ctrl+Insert copies as ever
-      if (EditCanModify()) Paste();
+      if (CanChange()) Paste();
       Key = 0;
       return;
     case VK_ESCAPE:
@@ -183,16 +183,16 @@ void TCustomMaskEdit::KeyPress(char& Key) {
   if (!IsMasked() || Key == 0) return;
   const auto b = static_cast<unsigned char>(Key);
   switch (b) {
-    case '\b': if (EditCanModify()) DeleteChars(true); Key = 0; return;
-    case 22: if (EditCanModify()) Paste(); Key = 0; return;  // Ctrl+V
-    case 24: if (EditCanModify()) Cut(); Key = 0; return;    // Ctrl+X
+    case '\b': if (CanChange()) DeleteChars(true); Key = 0; return;
+    case 22: if (CanChange()) Paste(); Key = 0; return;  // Ctrl+V
+    case 24: if (CanChange()) Cut(); Key = 0; return;    // Ctrl+X
     default: break;
   }
   if (b < 32 || b == 127) return;  // Enter, Esc, Ctrl+C, ...: the edit's own
   AnsiString ch;
   const bool whole = WholeChar(Key, ch);
   Key = 0;
-  if (whole && EditCanModify()) TypeChar(ch);
+  if (whole && CanChange()) TypeChar(ch);
 }
 
 bool TCustomMaskEdit::WholeChar(char Byte, AnsiString& Ch) {

@@ -46,6 +46,9 @@ class TCustomMaskEdit : public TCustomEdit {
  protected:
   // Whether typing may change the text.
   virtual bool EditCanModify() const { return !ReadOnly(); }
+  // A read-only edit stays as it is, whatever EditCanModify says (a cell editor asks
+  // its grid there).
+  bool CanChange() const { return !ReadOnly() && EditCanModify(); }
   void Change() override;
   AnsiString GetText() const override;
   void RealSetText(const AnsiString& Value) override;

@@ -143,6 +143,16 @@ void TMaskedText::SetText(const AnsiString& Value) {
   auto put = [&](TPosition& p, const AnsiString& ch) {
     p.Char = ch == " " || ch == FBlank ? AnsiString() : Fit(p, ch);
   };
+  // The shown form (every literal at its place, as EditText gave it out earlier)
+  // goes position by position, whether Text keeps the literals or not.
+  bool shown = n == FPositions.size();
+  for (std::size_t i = 0; shown && i < n; ++i)
+    shown = FPositions[i].Class != 0 || chars[i] == FPositions[i].Char;
+  if (shown) {
+    for (std::size_t i = 0; i < n; ++i)
+      if (FPositions[i].Class != 0) put(FPositions[i], chars[i]);
+    return;
+  }
   std::size_t k = 0;
   if (FSaveLiterals) {
     const std::size_t start = FLeadingBlanks && n < FPositions.size() ? FPositions.size() - n : 0;

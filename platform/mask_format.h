@@ -43,9 +43,10 @@ class TMaskedText {
   AnsiString Text() const;
   // Places a program's text: with the literals saved each character goes to its own
   // position (a literal of the text is taken where the mask has it), else the
-  // characters fill the editable positions in order. A text too short for the mask
-  // starts at the beginning, or under '!' ends at the end. Spaces leave positions
-  // empty.
+  // characters fill the editable positions in order; a text shaped as EditText shows
+  // it (each literal at its place) goes position by position either way. A text too
+  // short for the mask starts at the beginning, or under '!' ends at the end. Spaces
+  // leave positions empty.
   void SetText(const AnsiString& Value);
 
   // The user types one character Ch with the caret at Pos: it goes into the first

@@ -95,6 +95,111 @@ TEST_F(GridEditorTest, ALimitOfMinusOneAtTheLoadKeepsTheCellUnchanged) {
   EXPECT_EQ(Grid->Cells(1, 1), "q");
 }
 
+// Read-only is the edit's own: under a mask too, although the grid lets the cell change.
+TEST_F(GridEditorTest, AReadOnlyEditorTakesNoTypingUnderAMaskEither) {
+  for (const char* mask : {"", "LLL;1;_"}) {
+    Grid->OnGetEditMask = [mask](TObject*, int, int, AnsiString& M) { M = mask; };
+    GridFixture::Key(Qt::Key_F2);
+    ASSERT_TRUE(G->EditorShown()) << mask;
+    Editor()->SetReadOnly(true);
+    Editor()->SelectAll();
+    GridFixture::Type("xy");
+    GridFixture::Key(Qt::Key_Backspace);
+    GridFixture::Key(Qt::Key_Delete);
+    EXPECT_EQ(Editor()->EditText(), "abc") << mask;
+    EXPECT_EQ(Grid->Cells(1, 1), "abc") << mask;
+    Editor()->SetReadOnly(false);
+    GridFixture::Key(Qt::Key_Escape);
+  }
+}
+
+// An editor that limits itself once the grid has loaded it, as a column's limit does.
+class TSelfLimitedEditor : public TInplaceEdit {
+ public:
+  using TInplaceEdit::TInplaceEdit;
+  static inline int Limit = 0;
+
+ protected:
+  void UpdateContents() override {
+    TInplaceEdit::UpdateContents();
+    SetMaxLength(Limit);
+  }
+};
+
+class TSelfLimitedGrid : public TStringGrid {
+ public:
+  using TStringGrid::TStringGrid;
+  AnsiString GetEditMask(int, int) override { return Mask; }
+  AnsiString Mask;
+
+ protected:
+  TInplaceEdit* CreateEditor() override { return new TSelfLimitedEditor(this); }
+};
+
+TEST(GridEditorLimitTest, TheLimitAfterTheEditorsWholeLoadDecidesAndAMaskStandsInForIt) {
+  EnsureApplication();
+  auto* grid = new TSelfLimitedGrid(nullptr);
+  GridFixture g(grid);
+  grid->SetOptions(grid->Options() | goEditing);
+  grid->SetCells(1, 1, "12");
+  ASSERT_TRUE(g.Show());
+  TSelfLimitedEditor::Limit = -1;
+  GridFixture::Key(Qt::Key_F2);
+  EXPECT_FALSE(grid->CanEditModify());
+  GridFixture::Key(Qt::Key_Escape);
+  grid->Mask = "999;1;_";  // the mask's own length, not -1, is the limit then
+  GridFixture::Key(Qt::Key_F2);
+  EXPECT_TRUE(grid->CanEditModify());
+  grid->InplaceEditor()->SetSelStart(2);
+  GridFixture::Type("3");
+  EXPECT_EQ(grid->Cells(1, 1), "123");
+  TSelfLimitedEditor::Limit = 0;
+}
+
+// An editor that keeps a button's width at its right edge free of text.
+class TButtonRoomEditor : public TInplaceEdit {
+ public:
+  using TInplaceEdit::TInplaceEdit;
+  static constexpr int Room = 16;
+
+ protected:
+  void BoundsChanged() override {
+    const TRect r = Rect(2, 2, Width() - 2 - Room, Height());
+    Perform(EM_SETRECTNP, 0, reinterpret_cast<LPARAM>(&r));
+    Perform(EM_SCROLLCARET, 0, 0);
+  }
+};
+
+class TButtonRoomGrid : public TStringGrid {
+ public:
+  using TStringGrid::TStringGrid;
+
+ protected:
+  TInplaceEdit* CreateEditor() override { return new TButtonRoomEditor(this); }
+};
+
+TEST(GridEditorRectTest, TheFormattingRectangleKeepsTheTextOutOfTheButtonArea) {
+  EnsureApplication();
+  GridFixture g(new TButtonRoomGrid(nullptr));
+  g.Grid->SetOptions(g.Grid->Options() | goEditing);
+  g.Grid->SetCells(1, 1, AnsiString(40, 'W'));  // far wider than the cell
+  ASSERT_TRUE(g.Show());
+  GridFixture::Key(Qt::Key_F2);
+  ASSERT_TRUE(g.EditorShown());
+  GridFixture::Key(Qt::Key_End);  // the caret, and the text's end, in view at the right
+  TInplaceEdit* editor = g.Grid->InplaceEditor();
+  const QImage shot = editor->Widget()->grab().toImage();
+  const int width = editor->Width();
+  auto ink = [&](int From, int To) {
+    int n = 0;
+    for (int y = 0; y < shot.height(); ++y)
+      for (int x = From; x < To; ++x) n += qGray(shot.pixel(x, y)) < 128;
+    return n;
+  };
+  EXPECT_GT(ink(0, width - TButtonRoomEditor::Room), 20);
+  EXPECT_EQ(ink(width - TButtonRoomEditor::Room, width), 0);
+}
+
 TEST_F(GridEditorTest, ATypedCharacterOpensTheEditorWithItAndEscClosesIt) {
   GridFixture::Type("q");
   ASSERT_TRUE(G->EditorShown());

@@ -49,6 +49,9 @@ const MaskCase kMaskCases[] = {
     {"BangRightAlignsAShortText", "!999-9999;1;_", fSetText, "1234", "___-1234", "   -1234", -1},
     {"SetTextTakesTheLiteralsItHas", "999-9999;1;_", fSetText, "555-1234", "555-1234", "555-1234", -1},
     {"SetTextWithoutLiterals", "999-9999;1;_", fSetText, "5551234", "555-1234", "555-1234", -1},
+    // The shown form, literals in place, is taken as it is shown, literals kept or not.
+    {"SetTextTakesTheShownFormUnderField0", "999-9999;0;_", fSetText, "555-1234", "555-1234",
+     "5551234", -1},
     {"SetEditTextGoesByPosition", "000-0000;0;*", fSetEditText, "12*-x4", "12*-*4**", "12  4", 2},
     {"UpperThenLowerCase", ">LL<ll;1;_", fType, "abCD", "ABcd", "ABcd", -1},
     {"NoCaseChangeAfterBothSigns", ">L<>l;1;_", fType, "ab", "Ab", "Ab", -1},
