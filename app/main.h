@@ -14,14 +14,8 @@
 #include "nimStringGrid1.h"
 #include "stdctrls.h"
 
-// The start of a friend list that the add path creates: a quoted blank for the title
-// row's hidden cell, then the separator before the first friend.
-extern const char FriendListSeed[];
-
-// The friend file: friendinfo.ini in the running executable's folder.
-AnsiString FriendFileName();
-// Tests keep their friend files in a folder of their own ("" gives the executable's
-// folder back).
+// The friend file is friendinfo.ini in the running executable's folder. Tests keep
+// their friend files in a folder of their own ("" gives the executable's folder back).
 void SetFriendFolderForTesting(const AnsiString& Folder);
 
 class TfrmMain : public TForm {

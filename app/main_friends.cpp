@@ -7,9 +7,11 @@
 #include "main.h"
 #include "sysutils.h"
 
-const char FriendListSeed[] = "\" \",";
-
 namespace {
+
+// The start of a friend list that the add path creates: a quoted blank for the title
+// row's hidden cell, then the separator before the first friend.
+constexpr char FriendListSeed[] = "\" \",";
 
 constexpr char kSection[] = "frindinfo";
 constexpr char kCount[] = "count";
@@ -19,6 +21,12 @@ constexpr char kUsers[] = "userlist";
 constexpr int kDefaultCount = 2;
 
 AnsiString gFriendFolder;
+
+// friendinfo.ini in the running executable's folder, or in the tests' own.
+AnsiString FriendFileName() {
+  const AnsiString folder = gFriendFolder.empty() ? ExtractFileDir(ParamStr(0)) : gFriendFolder;
+  return folder + "\\friendinfo.ini";
+}
 
 // The computer of the first selected item of the network list, less the two
 // backslashes before it and lower-cased; empty when nothing is selected.
@@ -39,11 +47,6 @@ bool IsFriend(TPowerStringGrid* Grid, const AnsiString& Computer) {
 }
 
 }  // namespace
-
-AnsiString FriendFileName() {
-  const AnsiString folder = gFriendFolder.empty() ? ExtractFileDir(ParamStr(0)) : gFriendFolder;
-  return folder + "\\friendinfo.ini";
-}
 
 void SetFriendFolderForTesting(const AnsiString& Folder) { gFriendFolder = Folder; }
 

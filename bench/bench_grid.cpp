@@ -3,6 +3,11 @@
 // assigning and reading a column's comma text, and scrolling to the end and back.
 // Goals: a repaint under 5 ms and no slower than at 100 rows, the comma text under
 // 50 ms each way, and no figure slower than the QTableWidget's.
+//
+// The Qt widget to compare with needs Qt's headers: bench/CMakeLists.txt links
+// Qt6::Widgets to this program.
+#include <QApplication>
+#include <QTableWidget>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -14,14 +19,6 @@
 #include "codepage.h"
 #include "forms.h"
 #include "grids.h"
-
-// The Qt widget to compare with needs Qt's headers, which this program gets once it is
-// linked with Qt6::Widgets itself.
-#if __has_include(<QTableWidget>)
-#include <QApplication>
-#include <QTableWidget>
-#define QUILLET_BENCH_TABLE 1
-#endif
 
 namespace {
 
@@ -111,7 +108,6 @@ TFigures MeasureGrid(const AnsiString& Text) {
   return f;
 }
 
-#ifdef QUILLET_BENCH_TABLE
 QString ToQt(const AnsiString& S) { return QString::fromStdU16String(AnsiToUtf16(S)); }
 
 TFigures MeasureTable(const AnsiString& Text) {
@@ -152,15 +148,12 @@ TFigures MeasureTable(const AnsiString& Text) {
   });
   return f;
 }
-#endif
 
 // Times are compared with the table's; a ratio (Unit "x") is not.
-void Line(const char* What, double Grid, double Table, bool HaveTable, const char* Unit) {
+void Line(const char* What, double Grid, double Table, const char* Unit) {
   const bool time = Unit[0] != 'x';
-  std::printf("  %-30s %10.3f %-3s", What, Grid, time ? Unit : "");
-  if (HaveTable)
-    std::printf(" %12.3f %-3s %s", Table, time ? Unit : "", time && Grid > Table ? "(slower)" : "");
-  std::printf("\n");
+  std::printf("  %-30s %10.3f %-3s %12.3f %-3s %s\n", What, Grid, time ? Unit : "", Table,
+              time ? Unit : "", time && Grid > Table ? "(slower)" : "");
 }
 
 }  // namespace
@@ -172,28 +165,21 @@ int main() {
   const AnsiString text = ColumnText(1);
 
   const TFigures grid = MeasureGrid(text);
-  TFigures table;
-  bool haveTable = false;
-#ifdef QUILLET_BENCH_TABLE
-  table = MeasureTable(text);
-  haveTable = true;
-#endif
+  const TFigures table = MeasureTable(text);
   std::printf("%d rows x %d columns in a 600 x 500 window, medians\n", Rows, Cols);
-  std::printf("  %-30s %14s %16s\n", "", "TStringGrid", haveTable ? "QTableWidget" : "");
+  std::printf("  %-30s %14s %16s\n", "", "TStringGrid", "QTableWidget");
   char few[64], many[64];
   std::snprintf(few, sizeof few, "repaint, %d rows", FewRows);
   std::snprintf(many, sizeof many, "repaint, %d rows", Rows);
-  Line(few, grid.RepaintFew, table.RepaintFew, haveTable, "ms");
-  Line(many, grid.RepaintMany, table.RepaintMany, haveTable, "ms");
+  Line(few, grid.RepaintFew, table.RepaintFew, "ms");
+  Line(many, grid.RepaintMany, table.RepaintMany, "ms");
   Line("  ratio of the two", grid.RepaintMany / grid.RepaintFew,
-       haveTable ? table.RepaintMany / table.RepaintFew : 0, haveTable, "x");
-  Line("column comma text, assign", grid.Assign, table.Assign, haveTable, "ms");
-  Line("column comma text, read", grid.Read, table.Read, haveTable, "ms");
-  Line("scroll to the end and back", grid.Scroll, table.Scroll, haveTable, "ms");
+       table.RepaintMany / table.RepaintFew, "x");
+  Line("column comma text, assign", grid.Assign, table.Assign, "ms");
+  Line("column comma text, read", grid.Read, table.Read, "ms");
+  Line("scroll to the end and back", grid.Scroll, table.Scroll, "ms");
   std::printf("goals: repaint under 5 ms %s, comma text under 50 ms %s\n",
               grid.RepaintMany < 5 ? "met" : "MISSED",
               grid.Assign < 50 && grid.Read < 50 ? "met" : "MISSED");
-  if (!haveTable)
-    std::printf("QTableWidget: not measured (bench_grid is not linked with Qt6::Widgets)\n");
   return 0;
 }

@@ -32,11 +32,7 @@ TDataGrid1::TDataGrid1(TComponent* AOwner) : TStringGrid(AOwner) {
 }
 
 // The columns go first: each one's destruction calls back into the grid.
-TDataGrid1::~TDataGrid1() {
-  delete FColumns;
-  FColumns = nullptr;
-  FBGImage.reset();
-}
+TDataGrid1::~TDataGrid1() { delete FColumns; }
 
 TDataGridColumns* TDataGrid1::CreateColumns() {
   return new TDataGridColumns(this, &TColumn::StaticClassInfo());
@@ -62,7 +58,7 @@ void TDataGrid1::SetBGImage(TBitmap* Value) {
 
 void TDataGrid1::SetRowCountMin(int Value) {
   FRowCountMin = Value < 0 ? 0 : Value;
-  if (FRowCountMin > 0 && FRowCountMin > RowCount()) SetRowCount(FRowCountMin);
+  if (FRowCountMin > RowCount()) SetRowCount(FRowCountMin);
   RowCountMinChanged();
 }
 

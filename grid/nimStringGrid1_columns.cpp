@@ -81,10 +81,10 @@ void TColumn::JoinGrid(TDataGrid1* Grid) {
   if (!(Grid->ComponentState() & csDesigning)) FInternalCol = Collection()->Count() - 1;
 }
 
-// The grid drops its last column, whichever column object goes.
+// The grid drops its last column, whichever column object goes; UpdateColCount does
+// nothing while the grid's own synchronisation frees the column.
 void TColumn::LeaveGrid() {
-  TDataGrid1* grid = OwnerGrid();
-  if (grid && grid->FColumnsSyncLock == 0) grid->UpdateColCount(grid->ColCount() - 1);
+  if (TDataGrid1* grid = OwnerGrid()) grid->UpdateColCount(grid->ColCount() - 1);
 }
 
 TDataGrid1* TColumn::OwnerGrid() const {

@@ -1,6 +1,6 @@
 // Class-library base classes: objects with class names, persistent objects, string
-// lists with the comma-text rules the friend file and the recipient line use,
-// components, collections, and the registry of classes that form resources name.
+// lists with their comma-text rules, components, collections, and the registry of
+// classes that form resources name.
 #pragma once
 
 #include <functional>

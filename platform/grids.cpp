@@ -333,12 +333,12 @@ void TCustomGrid::SetRow(int Value) {
 
 // The cell-focus step: the move (which SelectCell may refuse), the editor, OnClick.
 void TCustomGrid::FocusCell(int ACol, int ARow, bool NewAnchor) {
-  MoveCurrent(ACol, ARow, NewAnchor, true);
+  MoveCurrent(ACol, ARow, NewAnchor);
   UpdateEdit();
   Click();
 }
 
-void TCustomGrid::MoveCurrent(int ACol, int ARow, bool NewAnchor, bool Show) {
+void TCustomGrid::MoveCurrent(int ACol, int ARow, bool NewAnchor) {
   if (ACol < 0 || ARow < 0 || ACol >= FColCount || ARow >= FRowCount)
     throw EInvalidGridOperation(IndexOutOfRange);
   if (!SelectCell(ACol, ARow)) return;
@@ -352,7 +352,7 @@ void TCustomGrid::MoveCurrent(int ACol, int ARow, bool NewAnchor, bool Show) {
     if (FOptions & goRowSelect) FAnchor.X = FColCount - 1;
   }
   if (FOptions & goRowSelect) FCurrent.X = FFixedCols;
-  if (Show) ScrollIntoView(FCurrent);
+  ScrollIntoView(FCurrent);
   SelectionMoved(oldSelection);
   InvalidateCell(oldCurrent.X, oldCurrent.Y);
   InvalidateCell(FCurrent.X, FCurrent.Y);
@@ -388,7 +388,7 @@ void TCustomGrid::SetSelection(const TGridRect& Value) {
 // cell stays; without range selection the current cell moves instead.
 void TCustomGrid::MoveAnchor(const TGridCoord& Cell) {
   if ((FOptions & (goRangeSelect | goEditing)) != goRangeSelect) {
-    MoveCurrent(Cell.X, Cell.Y, true, true);
+    MoveCurrent(Cell.X, Cell.Y, true);
     return;
   }
   const TGridRect old = Selection();
@@ -405,8 +405,10 @@ void TCustomGrid::SelectionMoved(const TGridRect& OldSelection) {
 
 // --- Moving columns and rows -------------------------------------------------------------
 
+namespace {
+
 // Where a position lands when the line at From moves to To.
-void TCustomGrid::MoveAlong(int& Pos, int From, int To) {
+void MoveAlong(int& Pos, int From, int To) {
   if (Pos == From)
     Pos = To;
   else if (Pos > From && Pos <= To)
@@ -414,8 +416,6 @@ void TCustomGrid::MoveAlong(int& Pos, int From, int To) {
   else if (Pos < From && Pos >= To)
     ++Pos;
 }
-
-namespace {
 
 void MoveSize(std::vector<int>& Sizes, int From, int To) {
   if (Sizes.empty()) return;

@@ -252,10 +252,9 @@ class TCustomGrid : public TCustomControl {
   void ScrollIntoView(const TGridCoord& Cell);
   // After anything that changes where cells lie: scroll range, editor place, repaint.
   void LayoutChanged();
-  static void MoveAlong(int& Pos, int From, int To);
   // The cell-focus step and its parts.
   void FocusCell(int ACol, int ARow, bool NewAnchor);
-  void MoveCurrent(int ACol, int ARow, bool NewAnchor, bool Show);
+  void MoveCurrent(int ACol, int ARow, bool NewAnchor);
   void MoveAnchor(const TGridCoord& Cell);
   void SelectionMoved(const TGridRect& OldSelection);
 

@@ -214,7 +214,7 @@ void TCustomGrid::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y
       } else if (ranges && (Shift & ssShift)) {
         MoveAnchor(hit);
       } else {
-        MoveCurrent(hit.X, hit.Y, true, true);
+        MoveCurrent(hit.X, hit.Y, true);
         UpdateEdit();
       }
       if (ranges) FGridState = gsSelecting;

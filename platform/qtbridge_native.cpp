@@ -43,10 +43,13 @@ std::size_t ExpectedCharBytes(unsigned char Lead) {
   return IsDBCSLeadByte(Lead) ? 2 : 1;
 }
 
+// A multi-line edit, which takes a line feed for a line break.
+bool IsTextEdit(QWidget* W) {
+  return qobject_cast<QPlainTextEdit*>(W) || qobject_cast<QTextEdit*>(W);
+}
+
 // The widget's own handling of typed text that no key event stands for (a character
 // a handler changed, or one sent by Perform).
-bool IsTextEdit(QWidget* W) { return qobject_cast<QPlainTextEdit*>(W) || qobject_cast<QTextEdit*>(W); }
-
 void DeliverText(QtHostBase* Host, const AnsiString& Bytes) {
   if (Bytes.empty()) return;
   QString text = AnsiToQString(Bytes);
@@ -80,7 +83,9 @@ void CharNative(TEventContext& Ctx, TMessage& M) {
   TCharSequence& seq = *Ctx.Chars->Sequence;
   seq.Reached.push_back(static_cast<char>(M.CharCode() & 0xFF));
   if (static_cast<std::size_t>(Ctx.Chars->Index) + 1 < seq.Bytes.size()) return;
-  if (seq.Reached == seq.Bytes && seq.Original && !(seq.Bytes == "\n" && IsTextEdit(Ctx.Host->AsWidget()))) {
+  // Ctrl+Enter, whose line feed a multi-line edit ignores, reaches it as Enter.
+  const bool lineFeedToEdit = seq.Bytes == "\n" && IsTextEdit(Ctx.Host->AsWidget());
+  if (seq.Reached == seq.Bytes && seq.Original && !lineFeedToEdit) {
     Ctx.Host->NativeEvent(seq.Original.get());
     return;
   }

@@ -48,7 +48,7 @@ void TCustomEdit::EditWidgetBound() {
   if (QLineEdit* line = FEdit->Line()) {
     QObject::connect(line, &QLineEdit::textChanged, line, changed);
     // The edit's own length limit counts bytes (the validator); Qt's would cut any
-    // text past 32,767 characters, a long recipient line among them.
+    // text past 32,767 characters.
     line->setMaxLength(std::numeric_limits<int>::max());
     if (FMaxLength > 0) line->setValidator(new TByteLimit(FMaxLength, line));
   } else {

@@ -4,30 +4,12 @@
 #include <QMenu>
 #include <QTimer>
 #include <QWidget>
-#include <cstdlib>
 
+#include "qt_app.h"
 #include "forms.h"
 #include "stdctrls.h"
 
 namespace {
-
-// Ends the Qt application after the last test, before the program exits.
-class QtEnvironment : public ::testing::Environment {
- public:
-  void TearDown() override { delete QCoreApplication::instance(); }
-};
-
-void EnsureQtApplication() {
-  if (QCoreApplication::instance()) return;
-  if (!std::getenv("DISPLAY") && !std::getenv("QT_QPA_PLATFORM"))
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  static int argc = 1;
-  static char name[] = "test_app";
-  static char* argv[] = {name, nullptr};
-  new QApplication(argc, argv);
-  ::testing::AddGlobalTestEnvironment(new QtEnvironment);
-  Application->Initialize();
-}
 
 // The widget under a client point of a control, and the point in its coordinates.
 QWidget* WidgetAt(TControl* Control, TPoint At, QPoint& Local) {
@@ -57,7 +39,7 @@ void WhenModal(std::function<void(QWidget*)> Fn, int Tries = 200) {
 }  // namespace
 
 void MainWindowTest::SetUp() {
-  EnsureQtApplication();
+  EnsureApplication();
   SetFriendFolderForTesting(Folder.Path());
   Net.Containers[""].Open = ERROR_NO_NETWORK;
   SetMessageBoxHandler([this](const AnsiString& Text, const AnsiString& Caption, UINT Flags) {

@@ -22,7 +22,7 @@ struct ShownBox {
   UINT Flags = 0;
 };
 
-// What the user saw in the add path's prompt, and what they did.
+// What the user saw in the add path's prompt.
 struct Prompt {
   AnsiString Caption, Text;
 };

@@ -3,11 +3,10 @@
 // button delivers the memo to it. Input goes down the controls' message path.
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <chrono>
-#include <cstdlib>
 #include <thread>
 
+#include "qt_app.h"
 #include "e2e_text.h"
 #include "main.h"
 #include "main_network.h"
@@ -37,24 +36,6 @@ bool NetworkShowsThePeer(std::chrono::seconds limit) {
   }
 }
 
-// The test's own Qt application, ended after the last test and before the program
-// exits, so that Qt and the font libraries under it clean up.
-class QtEnvironment : public ::testing::Environment {
- public:
-  void TearDown() override { delete QCoreApplication::instance(); }
-};
-
-void EnsureQtApplication() {
-  if (QCoreApplication::instance()) return;
-  if (!std::getenv("DISPLAY")) setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  static int argc = 1;
-  static char name[] = "test_e2e";
-  static char* argv[] = {name, nullptr};
-  new QApplication(argc, argv);
-  ::testing::AddGlobalTestEnvironment(new QtEnvironment);
-  Application->Initialize();
-}
-
 void ClickAt(TControl* Control, int X, int Y) {
   Control->Perform(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(X, Y));
   Control->Perform(WM_LBUTTONUP, 0, MAKELPARAM(X, Y));
@@ -65,7 +46,7 @@ class WindowE2ETest : public SambaPeerTest {
   void SetUp() override {
     SambaPeerTest::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
-    EnsureQtApplication();
+    EnsureApplication();
     SetCommandInterpreter(QUILLET_BIN_DIR "/cmd");
     SetFriendFolderForTesting(Folder.Path());
   }

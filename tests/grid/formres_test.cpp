@@ -1,7 +1,5 @@
 // A grid placed by a form resource: its stored columns loaded into it, and the grid
 // written back by its stored rules.
-#include <QApplication>
-
 #include "grid_fixture.h"
 #include "streaming.h"
 #include "test_util.h"

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "../platform/qt_app.h"
+#include "qt_app.h"
 #include "forms.h"
 #include "nimStringGrid1.h"
 

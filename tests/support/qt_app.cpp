@@ -24,7 +24,7 @@ void EnsureGuiApp() {
   if (!std::getenv("DISPLAY") && !std::getenv("QT_QPA_PLATFORM"))
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
   static int argc = 1;
-  static char name[] = "test_platform";
+  static char name[] = "quillet-tests";
   static char* argv[] = {name, nullptr};
   new QApplication(argc, argv);
   ::testing::AddGlobalTestEnvironment(new ApplicationEnvironment);
