@@ -5,6 +5,6 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 dir=${1:-build}
 shift || true
-jobs=$(nproc 2>/dev/null || echo 4)
+jobs=${QUILLET_JOBS:-$(nproc 2>/dev/null || echo 4)}
 cmake -S . -B "$dir" -G "Unix Makefiles" "$@" >/dev/null
 cmake --build "$dir" -j"$jobs"

@@ -6,7 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh test
 
-jobs=$(nproc 2>/dev/null || echo 4)
+jobs=${QUILLET_JOBS:-$(nproc 2>/dev/null || echo 4)}
 scripts/build.sh build
 scripts/build.sh build-asan -DQUILLET_SANITIZE=ON -DQUILLET_BENCH=OFF
 
