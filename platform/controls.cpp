@@ -1,10 +1,8 @@
 // TControl: bounds, parent, visibility, text, colour and font, and the message path.
 #include "controls.h"
 
-#include <QWidget>
-
+#include "bridge.h"
 #include "forms.h"
-#include "qtbridge.h"
 
 namespace {
 
@@ -36,34 +34,17 @@ bool PopupMenuAt(TPopupMenu* Menu, TControl* Control, int ScreenX, int ScreenY) 
 TControl::TControl(TComponent* AOwner) : TComponent(AOwner), FFont(new TFont) {
   Application->Initialize();  // widgets need the Qt application
   FFont->OnChange = [this](TObject* Sender) { FontChanged(Sender); };
-  BindWidget<QWidget>(this);
+  BindPlainWidget(this);
 }
 
 TControl::~TControl() {
   SetComponentStateFlag(csDestroying, true);
-  QtHostBase* host = FWidget ? HostOf(FWidget) : nullptr;
-  if (host) host->Detach();
+  DetachWidget(this);
   ForgetControl(this);
   if (FPopupMenu) SetPopupMenu(nullptr);
   if (FParent) FParent->RemoveControl(this);
-  delete FWidget;
+  ReleaseWidget(this);
   delete FFont;
-}
-
-void TControl::AttachWidget(QWidget* W) {
-  QWidget* old = FWidget;
-  FWidget = W;
-  if (old) {
-    if (QtHostBase* host = HostOf(old)) host->Detach();
-    delete old;
-  }
-  PrepareWidget(this);
-  if (FParent) W->setParent(FParent->Widget());
-  ApplyGeometry();
-  W->setEnabled(FEnabled);
-  ApplyColor(this);
-  ApplyFont(this);
-  ApplyVisibility();
 }
 
 // --- Bounds ------------------------------------------------------------------------
@@ -153,12 +134,12 @@ void TControl::SetVisible(bool Value) {
 
 void TControl::ApplyVisibility() { ApplyWidgetVisibility(this, FVisible); }
 
-bool TControl::Showing() const { return FWidget && FWidget->isVisible(); }
+bool TControl::Showing() const { return WidgetShowing(this); }
 
 void TControl::SetEnabled(bool Value) {
   if (FEnabled == Value) return;
   FEnabled = Value;
-  if (FWidget) FWidget->setEnabled(Value);
+  ApplyEnabled(this, Value);
   Perform(CM_ENABLEDCHANGED, 0, 0);
 }
 
@@ -172,7 +153,7 @@ void TControl::SetText(const AnsiString& Value) {
 
 void TControl::RealSetText(const AnsiString& Value) {
   FText = Value;
-  if (FWidget && FWidget->isWindow()) FWidget->setWindowTitle(AnsiToQString(Value));
+  ApplyWindowTitle(this, Value);
 }
 
 void TControl::SetColor(TColor Value) {
@@ -255,11 +236,11 @@ void TControl::Loaded() {
 // --- Painting -----------------------------------------------------------------------------
 
 void TControl::Invalidate() {
-  if (FWidget) ClientWidgetOf(this)->update();
+  InvalidateWidget(this, false);
 }
 
 void TControl::Update() {
-  if (FWidget) ClientWidgetOf(this)->repaint();
+  InvalidateWidget(this, true);
 }
 
 void TControl::Repaint() {
@@ -268,11 +249,11 @@ void TControl::Repaint() {
 }
 
 void TControl::BringToFront() {
-  if (FWidget) FWidget->raise();
+  RestackWidget(this, true);
 }
 
 void TControl::SendToBack() {
-  if (FWidget) FWidget->lower();
+  RestackWidget(this, false);
 }
 
 // --- The message path -----------------------------------------------------------------
@@ -387,10 +368,7 @@ void TGraphicControl::Dispatch(TMessage& Message) {
     Paint();
     return;
   }
-  QPainter* painter = TCanvasDevice::Painter(*dc);
-  if (!painter) return;
-  TCanvasPaintScope scope(*FCanvas, *painter);
-  Paint();
+  PaintOnDC(*FCanvas, dc, [this] { Paint(); });
 }
 
 TCustomControl::TCustomControl(TComponent* AOwner) : TWinControl(AOwner), FCanvas(new TCanvas) {}
@@ -398,8 +376,5 @@ TCustomControl::TCustomControl(TComponent* AOwner) : TWinControl(AOwner), FCanva
 TCustomControl::~TCustomControl() { delete FCanvas; }
 
 void TCustomControl::PaintWindow(HDC DC) {
-  QPainter* painter = DC ? TCanvasDevice::Painter(*DC) : nullptr;
-  if (!painter) return;
-  TCanvasPaintScope scope(*FCanvas, *painter);
-  Paint();
+  if (DC) PaintOnDC(*FCanvas, DC, [this] { Paint(); });
 }

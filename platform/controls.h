@@ -19,7 +19,7 @@
 //     void WMChar(TMessage& Message);
 //   };
 //
-//   // stdctrls.cpp (a platform .cpp: may include Qt and the private qtbridge.h)
+//   // qt/stdctrls.cpp (the Qt side: may include Qt and the private qtbridge.h)
 //   TEdit::TEdit(TComponent* AOwner) : TWinControl(AOwner) {
 //     QLineEdit* e = BindWidget<QLineEdit>(this);     // the control now sits on it
 //     SetBounds(Left(), Top(), 121, 21);
@@ -271,7 +271,8 @@ class TControl : public TComponent {
   TMouseEvent OnMouseUp;
   TMouseMoveEvent OnMouseMove;
 
-  // The platform's binding of the widget (qtbridge.cpp); not for use above platform/.
+  // The platform's binding of the widget (qt/qtbridge_widget.cpp); not for use above
+  // platform/.
   void AttachWidget(QWidget* W);
 
  protected:

@@ -1,11 +1,9 @@
 // Focus and tab order, the mouse capture and cancel mode.
-#include <QApplication>
-#include <QWidget>
 #include <algorithm>
 
+#include "bridge.h"
 #include "controls.h"
 #include "forms.h"
-#include "qtbridge.h"
 
 // --- Tab order ----------------------------------------------------------------------------
 
@@ -77,7 +75,7 @@ bool TWinControl::CanFocus() const {
 }
 
 bool TWinControl::Focused() const {
-  return Widget() && QApplication::focusWidget() == Widget();
+  return WidgetFocused(this);
 }
 
 void TWinControl::SetFocus() {
@@ -88,7 +86,7 @@ void TWinControl::SetFocus() {
   if (!Visible() || !Enabled())
     throw EInvalidOperation("Cannot focus a disabled or invisible window");
   HandleNeeded();
-  Widget()->setFocus(Qt::OtherFocusReason);
+  FocusWidget(this);
 }
 
 // --- Mouse capture and cancel mode ---------------------------------------------------------------

@@ -1,7 +1,7 @@
 // The mouse and keyboard messages of controls: clicks, the context menu, key events.
+#include "bridge.h"
 #include "controls.h"
 #include "forms.h"
-#include "qtbridge.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The published properties of controls and forms, and the names of the cursors.
+#include "bridge.h"
 #include "controls.h"
 #include "forms.h"
-#include "qtbridge.h"
 
 const TIdentMap CursorIdents{{
     {"crDefault", crDefault},     {"crNone", crNone},         {"crArrow", crArrow},

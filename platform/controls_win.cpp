@@ -1,12 +1,11 @@
 // TWinControl: children, the window handle, its creation and painting.
-#include <QWidget>
 #include <algorithm>
 #include <unordered_set>
 
+#include "bridge.h"
 #include "controls.h"
 #include "forms.h"
 #include "msgqueue.h"
-#include "qtbridge.h"
 
 namespace {
 
@@ -30,7 +29,7 @@ TWinControl::~TWinControl() {
   SetComponentStateFlag(csDestroying, true);
   // A control on its way out translates no more events (its children's going moves
   // the focus about).
-  if (QtHostBase* host = Widget() ? HostOf(Widget()) : nullptr) host->Detach();
+  DetachWidget(this);
   // Children go first, whoever owns them, while this window is still whole.
   while (!FControls.empty()) {
     TControl* c = FControls.back();

@@ -1,9 +1,7 @@
 // TCustomPanel/TPanel, TBevel, Frame3D.
 #include "extctrls.h"
 
-#include <QWidget>
-
-#include "qtbridge.h"
+#include "bridge.h"
 
 // Each edge is a one-pixel bar, so that every corner comes out as the system draws it:
 // the top left in TopColor, the other three in BottomColor.
@@ -107,22 +105,6 @@ void TCustomPanel::Paint() {
   DrawCaption(r);
 }
 
-void TCustomPanel::DrawCaption(const TRect& Rect) {
-  const AnsiString caption = Caption();
-  QPainter* painter = TCanvasDevice::Painter(*Canvas());
-  if (caption.empty() || !painter) return;
-  const int align = (FAlignment == taCenter         ? Qt::AlignHCenter
-                     : FAlignment == taRightJustify ? Qt::AlignRight
-                                                    : Qt::AlignLeft) |
-                    Qt::AlignVCenter | Qt::TextShowMnemonic;
-  painter->save();
-  painter->setFont(ToQFont(*Font()));
-  painter->setPen(ToQColor(Enabled() ? Font()->Color() : clGrayText));
-  painter->drawText(QRect(Rect.Left, Rect.Top, Rect.Width(), Rect.Height()), align,
-                    AnsiToQString(caption));
-  painter->restore();
-}
-
 void TCustomPanel::Dispatch(TMessage& Message) {
   TCustomControl::Dispatch(Message);
   if (Message.Msg == CM_TEXTCHANGED) Invalidate();
@@ -132,7 +114,7 @@ void TCustomPanel::Dispatch(TMessage& Message) {
 
 TBevel::TBevel(TComponent* AOwner) : TGraphicControl(AOwner) {
   SetBounds(Left(), Top(), 50, 50);
-  Widget()->setAutoFillBackground(false);
+  ShowParentBackground(this);
 }
 
 void TBevel::SetShape(TBevelShape Value) {

@@ -1,8 +1,8 @@
 // TNotebook and its pages.
 #include <algorithm>
 
+#include "bridge.h"
 #include "extctrls.h"
-#include "qtbridge.h"
 
 // The notebook's page names; each item's object is its page.
 class TNotebookPages : public TStrings {

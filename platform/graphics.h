@@ -1,7 +1,7 @@
 // Colours, fonts, brushes, pens, the canvas that draws with them, and bitmaps.
 // A canvas draws on whatever device is bound to it: the image of a bitmap, or the
 // painter of a control's paint event (platform sources bind it through
-// qtbridge_graphics.h). Text is AnsiString in the code page in force.
+// qt/qtbridge_graphics.h). Text is AnsiString in the code page in force.
 #pragma once
 
 #include <cstdint>

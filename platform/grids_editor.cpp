@@ -1,9 +1,6 @@
 // The grid's editor protocol and TInplaceEdit: showing, loading, placing and hiding the
 // editor, its text going to the cell on every change, and the keys it hands on.
-#include <QGuiApplication>
-#include <QLineEdit>
-#include <QStyleHints>
-
+#include "bridge.h"
 #include "forms.h"
 #include "grids.h"
 #include "windows.h"
@@ -107,7 +104,7 @@ void TCustomGrid::HideEdit() {
 // The focus goes back to the grid before the editor hides, so that it stays here.
 void TCustomGrid::HideEditorWindow() {
   if (!FInplaceEdit || !FInplaceEdit->Visible()) return;
-  if (FInplaceEdit->Focused()) Widget()->setFocus(Qt::OtherFocusReason);
+  if (FInplaceEdit->Focused()) FocusWidget(this);
   FInplaceEdit->SetVisible(false);
 }
 
@@ -154,8 +151,7 @@ TInplaceEdit::TInplaceEdit(TComponent* AOwner)
   SetTabStop(false);
   SetVisible(false);
   // The text starts at the top, where the grid draws a cell's text.
-  if (auto* line = qobject_cast<QLineEdit*>(Widget()))
-    line->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  AlignEditTextTop(this);
 }
 
 void TInplaceEdit::UpdateContents() {
@@ -190,7 +186,7 @@ void TInplaceEdit::Move(const TRect& Loc) {
     SetSelStart(start);
     SetSelLength(length);
   }
-  if (FGrid && FGrid->Focused()) Widget()->setFocus(Qt::OtherFocusReason);
+  if (FGrid && FGrid->Focused()) FocusWidget(this);
 }
 
 void TInplaceEdit::Dispatch(TMessage& Message) {
@@ -219,8 +215,7 @@ void TInplaceEdit::Dispatch(TMessage& Message) {
 
 void TInplaceEdit::WndProc(TMessage& Message) {
   if (Message.Msg == WM_LBUTTONDOWN) {
-    const auto interval =
-        static_cast<DWORD>(QGuiApplication::styleHints()->mouseDoubleClickInterval());
+    const DWORD interval = GetDoubleClickTime();
     if (FClickTime != 0 && GetTickCount() - FClickTime < interval) Message.Msg = WM_LBUTTONDBLCLK;
     FClickTime = 0;
   }
@@ -234,33 +229,13 @@ void TInplaceEdit::GridKeyEvent(Word& Key, TShiftState Shift) {
   if (FGrid->OnKeyDown) FGrid->OnKeyDown(FGrid, Key, Shift);
 }
 
-namespace {
-
-// The caret (the moving end of the selection) and the selection, in UTF-16 units.
-struct TCaret {
-  int Pos = 0, Start = 0, End = 0, Length = 0;
-};
-
-TCaret CaretOf(QWidget* W) {
-  TCaret c;
-  if (auto* line = qobject_cast<QLineEdit*>(W)) {
-    c.Pos = line->cursorPosition();
-    c.Length = static_cast<int>(line->text().size());
-    c.Start = line->hasSelectedText() ? line->selectionStart() : c.Pos;
-    c.End = line->hasSelectedText() ? line->selectionEnd() : c.Pos;
-  }
-  return c;
-}
-
-}  // namespace
-
 bool TInplaceEdit::CaretAtStart() const {
-  const TCaret c = CaretOf(Widget());
+  const TEditCaret c = EditCaretOf(this);
   return c.Pos == 0 && c.Start == 0 && (c.End == 0 || c.End == c.Length);
 }
 
 bool TInplaceEdit::CaretAtEnd() const {
-  const TCaret c = CaretOf(Widget());
+  const TEditCaret c = EditCaretOf(this);
   return c.Pos == c.Length && (c.Start == 0 || c.Start == c.End) && c.End == c.Length;
 }
 

@@ -1,7 +1,5 @@
 // The grid's keys and mouse: moving the current cell, opening the editor, sizing and
 // moving columns and rows, the wheel, and the messages the grid answers itself.
-#include <QGuiApplication>
-#include <QStyleHints>
 #include <algorithm>
 
 #include "grids.h"
@@ -287,7 +285,9 @@ void TCustomGrid::WMMouseWheel(TMessage& Message) {
   FWheelDelta += static_cast<std::int16_t>(Message.WParamHi());
   const int notches = FWheelDelta / 120;
   FWheelDelta -= notches * 120;
-  if (notches) SetTopRow(FTopLeft.Y - notches * QGuiApplication::styleHints()->wheelScrollLines());
+  UINT lines = 3;
+  SystemParametersInfoA(SPI_GETWHEELSCROLLLINES, 0, &lines, 0);
+  if (notches) SetTopRow(FTopLeft.Y - notches * static_cast<int>(lines));
   Message.Result = 1;
 }
 

@@ -4,34 +4,12 @@
 
 #include <algorithm>
 
-#include <QClipboard>
-#include <QGuiApplication>
-#include <QLineEdit>
-#include <QTimer>
-
-#include "qtbridge.h"
-#include "stdctrls_qt.h"
+#include "bridge.h"
 #include "windows.h"
 
 namespace {
 
 const char* const MaskEditError = "Invalid input value.  Use escape key to abandon changes";
-
-// A position of the mask is one character of the shown text: one code point, which
-// may take two UTF-16 units.
-int UnitOfPos(const QString& Text, int Pos) {
-  int unit = 0;
-  for (int p = 0; p < Pos && unit < Text.size(); ++p)
-    unit += Text[unit].isHighSurrogate() && unit + 1 < Text.size() ? 2 : 1;
-  return unit;
-}
-
-int PosOfUnit(const QString& Text, int Unit) {
-  int pos = 0;
-  for (int unit = 0; unit < Unit && unit < Text.size(); ++pos)
-    unit += Text[unit].isHighSurrogate() && unit + 1 < Text.size() ? 2 : 1;
-  return pos;
-}
 
 }  // namespace
 
@@ -96,56 +74,6 @@ void TCustomMaskEdit::Deselect() { SetSelStart(GetTextLen()); }
 void TCustomMaskEdit::Reset() {
   if (!Modified()) return;
   SetEditText(FOriginal);
-}
-
-// --- The widget's text under the mask --------------------------------------------------
-
-void TCustomMaskEdit::ShowMask(int Caret, bool Modified) {
-  const QString text = AnsiToQString(FMask.EditText());
-  if (text != Edit()->Text()) {
-    FShowing = true;
-    Edit()->SetText(text);
-    FShowing = false;
-  }
-  SetCaret(Caret);
-  SetModified(Modified);
-}
-
-// Every change of the widget's text passes here: the mask's own, reported as it is,
-// and the widget's own edits (a paste from its menu, a drop), which are fitted to the
-// mask position by position before they are reported.
-void TCustomMaskEdit::Change() {
-  if (!FShowing && IsMasked()) {
-    FitNativeEdit();
-    return;
-  }
-  TCustomEdit::Change();
-}
-
-void TCustomMaskEdit::FitNativeEdit() {
-  const int caret = CaretPos();
-  const bool modified = Modified();
-  FMask.SetEditText(TCustomEdit::GetText());
-  if (AnsiToQString(FMask.EditText()) == Edit()->Text())
-    TCustomEdit::Change();
-  else
-    ShowMask(std::min(caret, FMask.Length()), modified);
-}
-
-int TCustomMaskEdit::CaretPos() const {
-  return PosOfUnit(Edit()->Text(), Edit()->SelEnd());
-}
-
-void TCustomMaskEdit::SetCaret(int Pos) {
-  const int unit = UnitOfPos(Edit()->Text(), Pos);
-  Edit()->SetSel(unit, unit);
-}
-
-bool TCustomMaskEdit::Selection(int& Start, int& End) const {
-  const QString text = Edit()->Text();
-  Start = PosOfUnit(text, Edit()->SelStart());
-  End = PosOfUnit(text, Edit()->SelEnd());
-  return Start != End;
 }
 
 // --- Typing ------------------------------------------------------------------------------
@@ -247,7 +175,7 @@ void TCustomMaskEdit::DeleteChars(bool Backward) {
 
 // The clipboard's characters are typed one by one; those no position takes are left out.
 void TCustomMaskEdit::Paste() {
-  const AnsiString text = QStringToAnsi(QGuiApplication::clipboard()->text());
+  const AnsiString text = ClipboardText();
   int caret, end;
   if (Selection(caret, end)) FMask.Clear(caret, end);
   for (std::size_t i = 0; i < text.size(); i = NextCharIndex(text, i)) {
@@ -260,10 +188,7 @@ void TCustomMaskEdit::Paste() {
 void TCustomMaskEdit::Cut() {
   int start, end;
   if (!Selection(start, end)) return;
-  if (QLineEdit* line = Edit()->Line())
-    line->copy();
-  else
-    Edit()->Plain()->copy();
+  CopySelection(Edit());
   DeleteChars(false);
 }
 
@@ -295,10 +220,8 @@ void TCustomMaskEdit::CMExit(TMessage& Message) {
   } catch (...) {
     FReEntering = true;
     const HWND self = Handle();
-    QTimer::singleShot(0, QCoreApplication::instance(), [self] {
-      Guarded([self] {
-        if (auto* edit = dynamic_cast<TCustomMaskEdit*>(FindControl(self))) edit->ReEnter();
-      });
+    RunFromEventLoop([self] {
+      if (auto* edit = dynamic_cast<TCustomMaskEdit*>(FindControl(self))) edit->ReEnter();
     });
     throw;
   }

@@ -172,6 +172,14 @@ int GetSystemMetrics(int Index);
 DWORD GetTickCount();
 // Sounds the application's beep; the kind of sound plays no part.
 BOOL MessageBeep(UINT Type);
+// The longest time in milliseconds between the clicks of a double click: the
+// application's style hint (the system's 500 without an application).
+UINT GetDoubleClickTime();
+// SPI_GETWHEELSCROLLLINES puts the lines a notch of the mouse wheel scrolls (the
+// application's style hint, 3 without one) into the UINT that PvParam points to; other
+// actions are not supported and return FALSE.
+constexpr UINT SPI_GETWHEELSCROLLLINES = 0x0068;
+BOOL SystemParametersInfoA(UINT Action, UINT Param, void* PvParam, UINT WinIni);
 
 // --- Windows, the message queue, the mouse and the keyboard ---------------------------
 // Window handles are windowed controls (controls.h). The queue is the platform's own:

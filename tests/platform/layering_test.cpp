@@ -1,6 +1,6 @@
-// The layers as the source tree holds them: grid/ and app/ reach platform/ only through
-// headers free of Qt (the headers that include Qt stay private to platform/), no file
-// of grid/ or app/ includes Qt, and grid/ never includes a header of app/.
+// The layers as the source tree holds them: Qt is included only inside platform/qt/,
+// whose headers are private to platform/; grid/ and app/ reach platform/ only through
+// its public headers, and grid/ never includes a header of app/.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -82,6 +82,7 @@ class IncludeWalk {
   // Every file reached (grid/ and app/ whole among them) with its #include lines, by
   // its path relative to the root.
   const std::map<std::string, std::vector<Include>>& Reached() const { return FIncludes; }
+  const fs::path& Root() const { return FRoot; }
   // "app/main.cpp -> platform/forms.h -> platform/controls.h"
   std::string ChainTo(const std::string& File) const {
     std::string chain = File;
@@ -122,9 +123,38 @@ class IncludeWalk {
   std::map<std::string, std::vector<Include>> FIncludes;
 };
 
+// QUILLET_TEST_DIR is tests/platform: the repository is two folders up.
+fs::path RepositoryRoot() { return fs::path(QUILLET_TEST_DIR).parent_path().parent_path(); }
+
+TEST(Layering, QtIsIncludedOnlyInsidePlatformQt) {
+  const fs::path root = fs::canonical(RepositoryRoot());
+  const fs::path qt = root / "platform" / "qt";
+  ASSERT_TRUE(fs::is_directory(qt)) << "no platform/qt/ under " << root;
+  std::string problems;
+  std::size_t seen = 0;
+  for (const char* layer : {"platform", "grid", "app"}) {
+    if (!fs::is_directory(root / layer)) continue;
+    for (auto it = fs::recursive_directory_iterator(root / layer);
+         it != fs::recursive_directory_iterator(); ++it) {
+      if (it->is_directory() && it->path() == qt) {
+        it.disable_recursion_pending();
+        continue;
+      }
+      if (!it->is_regular_file() || !IsSource(it->path())) continue;
+      ++seen;
+      for (const Include& inc : IncludesOf(it->path())) {
+        if (IsQtHeader(inc.Name))
+          problems += it->path().lexically_relative(root).generic_string() + " -> <" +
+                      inc.Name + ">\n";
+      }
+    }
+  }
+  ASSERT_GT(seen, 0u) << "no sources found under " << root;
+  EXPECT_TRUE(problems.empty()) << "Qt included outside platform/qt/:\n" << problems;
+}
+
 TEST(Layering, GridAndAppReachNoQtAndGridNeverIncludesApp) {
-  // QUILLET_TEST_DIR is tests/platform: the repository is two folders up.
-  const IncludeWalk walk(fs::path(QUILLET_TEST_DIR).parent_path().parent_path());
+  const IncludeWalk walk(RepositoryRoot());
   const auto& reached = walk.Reached();
   ASSERT_TRUE(std::any_of(reached.begin(), reached.end(),
                           [](const auto& f) { return IncludeWalk::In(f.first, "platform"); }))
@@ -136,8 +166,13 @@ TEST(Layering, GridAndAppReachNoQtAndGridNeverIncludesApp) {
     for (const Include& inc : includes) {
       if (IsQtHeader(inc.Name)) {
         qt += (qt.empty() ? "<" : ", <") + inc.Name + ">";
+        continue;
+      }
+      const std::string target = walk.Resolve(file, inc);
+      if (target.empty() && fs::is_regular_file(walk.Root() / "platform/qt" / inc.Name)) {
+        problems += walk.ChainTo(file) + " -> platform/qt/" + inc.Name +
+                    "  (a private header of the platform's Qt side)\n";
       } else if (IncludeWalk::In(file, "grid")) {
-        const std::string target = walk.Resolve(file, inc);
         if (IncludeWalk::In(target, "app"))
           problems += file + " -> " + target + "  (grid/ includes app/)\n";
       }

@@ -226,3 +226,70 @@ void SetCaptureControl(TControl* C) {
 void CancelModes() {
   if (TControl* c = gCapture) c->Perform(WM_CANCELMODE, 0, 0);
 }
+
+// --- The control's widget ------------------------------------------------------------
+
+void BindPlainWidget(TControl* C) { BindWidget<QWidget>(C); }
+
+void TControl::AttachWidget(QWidget* W) {
+  QWidget* old = FWidget;
+  FWidget = W;
+  if (old) {
+    if (QtHostBase* host = HostOf(old)) host->Detach();
+    delete old;
+  }
+  PrepareWidget(this);
+  if (FParent) W->setParent(FParent->Widget());
+  ApplyGeometry();
+  W->setEnabled(FEnabled);
+  ApplyColor(this);
+  ApplyFont(this);
+  ApplyVisibility();
+}
+
+void DetachWidget(TControl* C) {
+  if (QtHostBase* host = Host(C)) host->Detach();
+}
+
+void ReleaseWidget(TControl* C) {
+  DetachWidget(C);
+  delete C->Widget();
+}
+
+bool WidgetShowing(const TControl* C) { return C->Widget() && C->Widget()->isVisible(); }
+
+void ShowParentBackground(TControl* C) {
+  if (C->Widget()) C->Widget()->setAutoFillBackground(false);
+}
+
+void ApplyEnabled(TControl* C, bool Enabled) {
+  if (C->Widget()) C->Widget()->setEnabled(Enabled);
+}
+
+void ApplyWindowTitle(TControl* C, const AnsiString& Title) {
+  if (C->Widget() && C->Widget()->isWindow()) C->Widget()->setWindowTitle(AnsiToQString(Title));
+}
+
+void InvalidateWidget(TControl* C, bool Now) {
+  if (!C->Widget()) return;
+  if (Now)
+    ClientWidgetOf(C)->repaint();
+  else
+    ClientWidgetOf(C)->update();
+}
+
+void RestackWidget(TControl* C, bool Front) {
+  if (!C->Widget()) return;
+  if (Front)
+    C->Widget()->raise();
+  else
+    C->Widget()->lower();
+}
+
+bool WidgetFocused(const TControl* C) {
+  return C->Widget() && QApplication::focusWidget() == C->Widget();
+}
+
+void FocusWidget(TControl* C) {
+  if (C->Widget()) C->Widget()->setFocus(Qt::OtherFocusReason);
+}

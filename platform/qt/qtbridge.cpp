@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
+#include <QTimer>
 #include <QWheelEvent>
 
 #include "forms.h"
@@ -349,6 +350,10 @@ void Guarded(const std::function<void()>& Fn) {
     Exception wrapped(e.what());
     Application->HandleException(wrapped);
   }
+}
+
+void RunFromEventLoop(std::function<void()> Fn) {
+  QTimer::singleShot(0, QCoreApplication::instance(), [Fn = std::move(Fn)] { Guarded(Fn); });
 }
 
 AnsiString QStringToAnsi(const QString& S) { return Utf16ToAnsi(S.toStdU16String()); }

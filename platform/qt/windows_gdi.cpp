@@ -197,3 +197,16 @@ BOOL MessageBeep(UINT Type) {
   if (WidgetApplication()) QApplication::beep();
   return true;
 }
+
+UINT GetDoubleClickTime() {
+  if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return 500;
+  return static_cast<UINT>(QGuiApplication::styleHints()->mouseDoubleClickInterval());
+}
+
+BOOL SystemParametersInfoA(UINT Action, UINT Param, void* PvParam, UINT WinIni) {
+  if (Action != SPI_GETWHEELSCROLLLINES || !PvParam) return false;
+  const bool gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr;
+  *static_cast<UINT*>(PvParam) =
+      gui ? static_cast<UINT>(QGuiApplication::styleHints()->wheelScrollLines()) : 3;
+  return true;
+}

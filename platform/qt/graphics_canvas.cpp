@@ -3,6 +3,7 @@
 #include <QPaintDevice>
 #include <QPolygon>
 
+#include "bridge.h"
 #include "graphics.h"
 #include "qtbridge_graphics.h"
 #include "windows.h"
@@ -252,4 +253,11 @@ TRect TCanvas::ClipRect() {
   QRect area(0, 0, p->device()->width(), p->device()->height());
   if (p->hasClipping()) area &= p->clipBoundingRect().toAlignedRect();
   return Rect(area.left(), area.top(), area.left() + area.width(), area.top() + area.height());
+}
+
+void PaintOnDC(TCanvas& Canvas, HDC DC, const std::function<void()>& Paint) {
+  QPainter* painter = TCanvasDevice::Painter(*DC);
+  if (!painter) return;
+  TCanvasPaintScope scope(Canvas, *painter);
+  Paint();
 }

@@ -1,6 +1,8 @@
 // Byte positions of the code page in force, and the edit operations of the edit widgets.
 #include "stdctrls_qt.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextBlock>
@@ -97,4 +99,29 @@ void TEditWidget::SetMargins(int Left, int Top, int Right, int Bottom) {
 void TEditWidget::SetFrame(bool Value) {
   if (FLine) FLine->setFrame(Value);
   else FPlain->setFrameShape(Value ? QFrame::StyledPanel : QFrame::NoFrame);
+}
+
+void CopySelection(TEditWidget* Edit) {
+  if (QLineEdit* line = Edit->Line())
+    line->copy();
+  else
+    Edit->Plain()->copy();
+}
+
+AnsiString ClipboardText() { return QStringToAnsi(QGuiApplication::clipboard()->text()); }
+
+TEditCaret EditCaretOf(const TControl* Control) {
+  TEditCaret c;
+  if (auto* line = qobject_cast<QLineEdit*>(Control->Widget())) {
+    c.Pos = line->cursorPosition();
+    c.Length = static_cast<int>(line->text().size());
+    c.Start = line->hasSelectedText() ? line->selectionStart() : c.Pos;
+    c.End = line->hasSelectedText() ? line->selectionEnd() : c.Pos;
+  }
+  return c;
+}
+
+void AlignEditTextTop(TControl* Control) {
+  if (auto* line = qobject_cast<QLineEdit*>(Control->Widget()))
+    line->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }

@@ -13,6 +13,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "bridge.h"
 #include "controls.h"
 #include "qtbridge_graphics.h"
 
@@ -100,64 +101,12 @@ W* BindWidget(TControl* Control, A&&... Args) {
 QtHostBase* HostOf(QWidget* Widget);
 // The control a widget (or one of its inner widgets) belongs to.
 TControl* ControlOf(QWidget* Widget);
-// The window handle of a windowed control as it stands (no window is made for it);
-// null for a control without a window of its own.
-HWND HandleOf(const TControl* Control);
-
-// Runs Fn at a boundary where the platform calls into event handlers: an exception
-// that escapes is shown by the application's error display and goes no further.
-void Guarded(const std::function<void()>& Fn);
 
 // Qt's text as an AnsiString in the code page in force (AnsiToQString goes the other way).
 AnsiString QStringToAnsi(const QString& S);
 
-// --- For the other platform sources --------------------------------------------------
-
-struct TQueuedMessage;
-
-// The native default of a message for Control: the widget's own handling of the event
-// the message was translated from, or of a synthesised one.
-void NativeDefault(TControl* Control, TMessage& Message);
-// Dispatches a message taken from the queue to its window.
-void DispatchQueuedMessage(const TQueuedMessage& Message);
-// The device context of the paint in progress on Control's widget (null outside one).
-HDC PaintDC(TControl* Control);
-
-// The widget side of a control's state.
-void PrepareWidget(TControl* Control);
-void ReparentWidget(TControl* Control, TWinControl* Parent);
-void ApplyWidgetGeometry(TControl* Control, int Left, int Top, int Width, int Height);
-void ApplyWidgetVisibility(TControl* Control, bool Visible);
-void ApplyColor(TControl* Control);
-void ApplyFont(TControl* Control);
-void ApplyCursor(TControl* Control, TCursor Cursor);
-void ApplyImeMode(TControl* Control, bool Enabled);
-void ApplyCreateParams(TWinControl* Control, DWORD Style, DWORD ExStyle);
-// Makes the control's widget a top-level window: a form's, or (Desktop) a window that
-// floats above the others in screen coordinates without ever being activated.
-void MakeTopLevel(TControl* Control, bool Desktop, bool StaysOnTop);
+// The widget that receives the mouse and paints for a control (a scroll area's viewport).
 QWidget* ClientWidgetOf(const TControl* Control);
-TPoint WidgetClientSize(const TControl* Control);
-TPoint WidgetClientOrigin(const TControl* Control);
-TPoint WidgetOuterSize(const TControl* Control);
-TPoint WidgetPosition(const TControl* Control);
-// Forgets every reference the bridge holds to a control that goes away.
-void ForgetControl(TControl* Control);
-
-// The mouse capture.
-TControl* CaptureControl();
-void SetCaptureControl(TControl* Control);
-// Sends WM_CANCELMODE to the capture holder, as the system does before a dialog.
-void CancelModes();
-
-// The keyboard and pointer state of the last translated input.
-short KeyState(int VirtKey);
-TPoint LastCursorPos();
 // The widget WM_SETCURSOR is being handled for (SetCursor shows the cursor there).
 QWidget* CursorTarget();
 QCursor QtCursorOf(TCursor Cursor);
-
-// Popup menus through the menus unit's hooks.
-TComponent* PopupMenuComponent(TPopupMenu* Menu);
-TPopupMenu* PopupMenuFromComponent(TComponent* Component);
-bool PopupMenuAt(TPopupMenu* Menu, TControl* Control, int ScreenX, int ScreenY);
