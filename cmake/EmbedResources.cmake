@@ -1,6 +1,6 @@
 # quillet_embed_resources(target FILE...) compiles text form resources into a target.
 # At build time a generated source holds each file's bytes and registers them
-# (RegisterFormResource, platform/streaming.h) under the class name of the file's top
+# (RegisterFormResource, platform/runtime/streaming.h) under the class name of the file's top
 # `object Name: TClass` line. A file without that line, or two files of one class,
 # stop the build.
 #

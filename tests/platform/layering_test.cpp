@@ -1,6 +1,7 @@
 // The layers as the source tree holds them: Qt is included only inside platform/qt/,
-// whose headers are private to platform/; grid/ and app/ reach platform/ only through
-// its public headers, and grid/ never includes a header of app/.
+// whose headers are private to platform/; the run-time library in platform/runtime/
+// includes nothing of the rest; grid/ and app/ reach platform/ only through its public
+// headers, and grid/ never includes a header of app/.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -99,9 +100,9 @@ class IncludeWalk {
     // in app/, so that a header of app/ it names is caught rather than missed.
     const std::string layer = File.substr(0, File.find('/'));
     const std::vector<const char*> order =
-        layer == "app"    ? std::vector<const char*>{"app", "platform", "grid"}
-        : layer == "grid" ? std::vector<const char*>{"grid", "platform", "app"}
-                          : std::vector<const char*>{"platform"};
+        layer == "app"    ? std::vector<const char*>{"app", "platform", "platform/runtime", "grid"}
+        : layer == "grid" ? std::vector<const char*>{"grid", "platform", "platform/runtime", "app"}
+                          : std::vector<const char*>{"platform", "platform/runtime"};
     for (const char* d : order) dirs.push_back(FRoot / d);
     for (const fs::path& d : dirs) {
       const fs::path p = d / Inc.Name;
@@ -151,6 +152,20 @@ TEST(Layering, QtIsIncludedOnlyInsidePlatformQt) {
   }
   ASSERT_GT(seen, 0u) << "no sources found under " << root;
   EXPECT_TRUE(problems.empty()) << "Qt included outside platform/qt/:\n" << problems;
+}
+
+TEST(Layering, TheRunTimeLibraryIncludesOnlyItsOwnHeaders) {
+  const fs::path runtime = fs::canonical(RepositoryRoot()) / "platform" / "runtime";
+  ASSERT_TRUE(fs::is_directory(runtime)) << "no " << runtime;
+  std::string problems;
+  for (const auto& e : fs::directory_iterator(runtime)) {
+    if (!e.is_regular_file() || !IsSource(e.path())) continue;
+    for (const Include& inc : IncludesOf(e.path())) {
+      if (IsQtHeader(inc.Name) || (!inc.Angled && !fs::is_regular_file(runtime / inc.Name)))
+        problems += "platform/runtime/" + e.path().filename().string() + " -> " + inc.Name + "\n";
+    }
+  }
+  EXPECT_TRUE(problems.empty()) << "the run-time library reaches outside itself:\n" << problems;
 }
 
 TEST(Layering, GridAndAppReachNoQtAndGridNeverIncludesApp) {
