@@ -81,6 +81,106 @@ bool TryStrToInt(const AnsiString& s, int& value);
 int StrToInt(const AnsiString& s);  // EConvertError "'%s' is not a valid integer value"
 int StrToIntDef(const AnsiString& s, int def);
 
+// Numbers and dates by the locale's rules --------------------------------------------
+
+// Days since 1899-12-30, the fraction being the time of day (0.25 = 06:00). Before
+// that day the whole part counts back and the fraction still counts forward in the
+// day: -1.25 is 1899-12-29 06:00.
+using TDateTime = double;
+
+// The rules for numbers and dates: taken from the process locale at start-up, put in
+// force by tests with SetFormatSettings. Separators and names are text in the code page
+// in force (a separator is one character, perhaps of more than one byte). In the date
+// and time formats '/' stands for DateSeparator and ':' for TimeSeparator.
+struct TFormatSettings {
+  AnsiString DecimalSeparator = ".";
+  AnsiString ThousandSeparator = ",";
+  AnsiString DateSeparator = "/";
+  AnsiString TimeSeparator = ":";
+  AnsiString ShortDateFormat = "mm/dd/yy";
+  AnsiString LongDateFormat = "dddd mmmm d yyyy";
+  AnsiString ShortTimeFormat = "hh:nn";
+  AnsiString LongTimeFormat = "hh:nn:ss";
+  AnsiString TimeAMString = "AM";
+  AnsiString TimePMString = "PM";
+  AnsiString ShortMonthNames[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                    "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+  AnsiString LongMonthNames[12] = {"January", "February", "March",     "April",
+                                   "May",     "June",     "July",      "August",
+                                   "September", "October", "November", "December"};
+  // Sunday first.
+  AnsiString ShortDayNames[7] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+  AnsiString LongDayNames[7] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
+                                "Thursday", "Friday", "Saturday"};
+  // A year of one or two digits lies in the hundred years from this many years
+  // before the current one; 0 takes the current century.
+  int TwoDigitYearCenturyWindow = 50;
+};
+
+// The rules in force.
+const TFormatSettings& FormatSettings();
+// Puts rules in force (tests); ResetFormatSettings returns to the locale's.
+void SetFormatSettings(const TFormatSettings& settings);
+void ResetFormatSettings();
+// The process locale's rules, in the code page in force.
+TFormatSettings LocaleFormatSettings();
+
+// Optional sign, digits with at most one DecimalSeparator, optional exponent
+// (E or e, optional sign, digits); blanks around are allowed, thousand separators
+// are not. A value beyond the double's range is no number; one too small for it is 0.
+bool TryStrToFloat(const AnsiString& s, double& value);
+// EConvertError "'%s' is not a valid floating point value".
+double StrToFloat(const AnsiString& s);
+// The shortest text of at most 15 significant digits: fixed from 1E-4 up to 15 digits
+// before the point, otherwise "1.5E-10" / "1E15". NaN gives "NAN", infinities "INF"
+// and "-INF"; negative zero gives "0".
+AnsiString FloatToStr(double value);
+// The format language: 0 and # digit places, . point, , thousand separators,
+// E+ E- e+ e- with up to four 0s for the exponent, '...' and "..." literals, every
+// other character itself, and up to three sections "positive;negative;zero" (an empty
+// section falls back to the first). The value is rounded half away from zero, from
+// its 15 significant digits, to the decimal places of the section. A negative value
+// that rounds to zero is zero. An empty format, or a value of more than 18 integer
+// digits under a format without exponent, gives FloatToStr. NaN and infinities give
+// FloatToStr's texts whatever the format.
+AnsiString FormatFloat(const AnsiString& format, double value);
+
+// EConvertError "Invalid argument to date encode" for a day no calendar has or a year
+// outside 1..9999.
+TDateTime EncodeDate(int year, int month, int day);
+// EConvertError "Invalid argument to time encode" outside 0:00:00.000..23:59:59.999.
+TDateTime EncodeTime(int hour, int min, int sec, int msec);
+// The parts of a value to the nearest millisecond; EConvertError "'%s' is not a valid
+// date and time" for NaN, infinities and values outside the years 1..9999.
+void DecodeDate(TDateTime value, int& year, int& month, int& day);
+void DecodeTime(TDateTime value, int& hour, int& min, int& sec, int& msec);
+int DayOfWeek(TDateTime value);  // 1 = Sunday
+// The local date and time, to the millisecond; Date is its day alone.
+TDateTime Now();
+TDateTime Date();
+// Two or three numbers in the order of ShortDateFormat's day, month and year, parted
+// by DateSeparator or by the texts the format has between its fields; blanks around
+// are allowed. Two numbers are a day of the current year; a year of one or two digits
+// lies in TwoDigitYearCenturyWindow. EConvertError "'%s' is not a valid date".
+bool TryStrToDate(const AnsiString& s, TDateTime& value);
+TDateTime StrToDate(const AnsiString& s);
+// A date as StrToDate reads it, a time, or a date, blanks and a time. A time is hours
+// and minutes, then seconds with an optional fraction, parted by TimeSeparator, and
+// an optional TimeAMString/TimePMString (or AM/PM, A/P, any case), which also allows
+// hours alone. EConvertError "'%s' is not a valid date and time".
+bool TryStrToDateTime(const AnsiString& s, TDateTime& value);
+TDateTime StrToDateTime(const AnsiString& s);
+// The format language, letters in any case: c (the short date, and the long time
+// unless it is midnight), d dd ddd dddd ddddd (short date) dddddd (long date),
+// m mm mmm mmmm (minutes right after h or hh), yy yyyy, h hh (12-hour beside a half-day
+// token), n nn, s ss, z zzz, t (short time) tt (long time), am/pm a/p (written as in the
+// format), ampm (TimeAMString/TimePMString), / and :, '...' and "..." literals, every
+// other character itself. An empty format is "c". A value DecodeDate refuses raises
+// its error.
+AnsiString FormatDateTime(const AnsiString& format, TDateTime value);
+// The short date.
+AnsiString DateToStr(TDateTime value);
+
 // Full path of the running executable.
 AnsiString ParamStr(int index);
 int ParamCount();

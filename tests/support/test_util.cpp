@@ -39,3 +39,24 @@ void WriteFileBytes(const std::string& path, const std::string& bytes) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   out << bytes;
 }
+
+TFormatSettings GermanFormatSettings() {
+  TFormatSettings fs;
+  fs.DecimalSeparator = ",";
+  fs.ThousandSeparator = ".";
+  fs.DateSeparator = ".";
+  fs.ShortDateFormat = "dd/mm/yyyy";
+  fs.LongDateFormat = "dddd, d. mmmm yyyy";
+  const char* months[12] = {"Jan", "Feb", "Mrz", "Apr", "Mai", "Jun",
+                            "Jul", "Aug", "Sep", "Okt", "Nov", "Dez"};
+  const char* days[7] = {"So", "Mo", "Di", "Mi", "Do", "Fr", "Sa"};
+  const char* longDays[7] = {"Sonntag", "Montag", "Dienstag", "Mittwoch",
+                             "Donnerstag", "Freitag", "Samstag"};
+  for (int i = 0; i < 12; ++i) fs.ShortMonthNames[i] = months[i];
+  for (int i = 0; i < 7; ++i) {
+    fs.ShortDayNames[i] = days[i];
+    fs.LongDayNames[i] = longDays[i];
+  }
+  fs.LongMonthNames[2] = Utf8ToAnsi("M\xC3\xA4rz");
+  return fs;
+}

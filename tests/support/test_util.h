@@ -4,6 +4,7 @@
 #include <string>
 
 #include "codepage.h"
+#include "sysutils.h"
 
 // A fresh folder under the system's temporary folder, removed with everything in it.
 class TempDir {
@@ -35,6 +36,17 @@ class CodePageScope {
   explicit CodePageScope(int cp) { SetACP(cp); }
   ~CodePageScope() { SetACP(0); }
 };
+
+// Puts rules for numbers and dates in force for the lifetime of the object.
+class FormatSettingsScope {
+ public:
+  explicit FormatSettingsScope(const TFormatSettings& fs) { SetFormatSettings(fs); }
+  ~FormatSettingsScope() { ResetFormatSettings(); }
+};
+
+// The rules of a German-style locale: decimal comma, points between thousands and
+// in dates.
+TFormatSettings GermanFormatSettings();
 
 std::string ReadFileBytes(const std::string& path);
 void WriteFileBytes(const std::string& path, const std::string& bytes);
