@@ -1,6 +1,6 @@
 // The grid: construction and destruction, the grid's side of keeping one column
 // object per grid column, and the smaller overrides (edit mask, moving a column,
-// focus, the editor factory, the editor button, the per-column popup menu).
+// focus, the editor button, the per-column popup menu).
 #include "nimStringGrid1.h"
 
 namespace {
@@ -61,9 +61,6 @@ void TDataGrid1::SetRowCountMin(int Value) {
   if (FRowCountMin > RowCount()) SetRowCount(FRowCountMin);
   RowCountMinChanged();
 }
-
-// The string grid's own editor until the grid has an editor class of its own.
-TInplaceEdit* TDataGrid1::CreateEditor() { return new TInplaceEdit(this); }
 
 void TDataGrid1::EditButtonClick() {
   if (OnEditButtonClick) OnEditButtonClick(this);

@@ -348,3 +348,5 @@ class TPowerStringGrid : public TDataGrid1 {
  protected:
   void KeyDown(Word& Key, TShiftState Shift) override;
 };
+
+#include "nimStringGrid1_editor.h"

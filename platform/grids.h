@@ -409,6 +409,9 @@ class TInplaceEdit : public TCustomMaskEdit {
   // The grid's key handlers, for editors that hand keys on.
   void GridKeyDown(Word& Key, TShiftState Shift);
   void GridKeyPress(char& Key);
+  // What KeyPress lets through before the edit's own handling: the grid's KeyPress,
+  // then CanEditAcceptKey and CanEditModify; Key is #0 for what goes no further.
+  void FilterKey(char& Key);
 
  private:
   friend class TCustomGrid;

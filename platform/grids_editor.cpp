@@ -291,6 +291,11 @@ void TInplaceEdit::KeyPress(char& Key) {
     TCustomMaskEdit::KeyPress(Key);
     return;
   }
+  FilterKey(Key);
+  if (Key != 0) TCustomMaskEdit::KeyPress(Key);
+}
+
+void TInplaceEdit::FilterKey(char& Key) {
   GridKeyPress(Key);
   auto code = [&Key] { return static_cast<unsigned char>(Key); };
   if (code() >= 32 && !FGrid->CanEditAcceptKey(Key)) {
@@ -316,7 +321,6 @@ void TInplaceEdit::KeyPress(char& Key) {
       if (code() >= 32 && !FGrid->CanEditModify()) Key = 0;
       break;
   }
-  if (Key != 0) TCustomMaskEdit::KeyPress(Key);
 }
 
 void TInplaceEdit::KeyUp(Word& Key, TShiftState Shift) {
