@@ -27,7 +27,9 @@ TColumn* TDataGridInplaceEdit::CurrentColumn() const {
 
 // --- Loading ---------------------------------------------------------------------------
 
+// A list still open from the last load (the cell changed under it) closes first.
 void TDataGridInplaceEdit::UpdateContents() {
+  HidePickList(false);
   TColumn* column = CurrentColumn();
   TEditorButtonKind kind = ebkNone;
   if (column) {

@@ -180,6 +180,8 @@ UINT GetDoubleClickTime();
 // actions are not supported and return FALSE.
 constexpr UINT SPI_GETWHEELSCROLLLINES = 0x0068;
 BOOL SystemParametersInfoA(UINT Action, UINT Param, void* PvParam, UINT WinIni);
+// For tests only: how many beeps MessageBeep has sounded so far.
+unsigned MessageBeepCount();
 
 // --- Windows, the message queue, the mouse and the keyboard ---------------------------
 // Window handles are windowed controls (controls.h). The queue is the platform's own:

@@ -146,7 +146,8 @@ void ContextMenuNative(TControl* C, QtHostBase* Host, TMessage& M) {
     e.ignore();
   else
     Host->NativeClientEvent(&e);
-  if (!e.isAccepted() && C->Parent())
+  // A window placed on the desktop has no parent window to pass the request to.
+  if (!e.isAccepted() && C->Parent() && !Host->DesktopChild)
     M.Result = C->Parent()->Perform(WM_CONTEXTMENU, M.WParam, M.LParam);
 }
 

@@ -108,6 +108,8 @@ TCustomListBox::TCustomListBox(TComponent* AOwner)
   TListWidget* list = BindWidget<TListWidget>(this);
   list->setItemDelegate(new TRowDelegate(list));
   list->setUniformItemSizes(true);
+  // The system's list scrolls up and down only; a text wider than the list is cut.
+  list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   QObject::connect(list, &QListWidget::itemSelectionChanged, list, [this] { SelectionChanged(); });
   SetBounds(Left(), Top(), 121, 97);
   SetTabStop(true);

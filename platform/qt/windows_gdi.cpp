@@ -193,7 +193,12 @@ DWORD GetTickCount() {
                             static_cast<unsigned long long>(now.tv_nsec) / 1000000u);
 }
 
+namespace {
+unsigned gBeeps = 0;
+}  // namespace
+
 BOOL MessageBeep(UINT Type) {
+  ++gBeeps;
   if (WidgetApplication()) QApplication::beep();
   return true;
 }
@@ -210,3 +215,5 @@ BOOL SystemParametersInfoA(UINT Action, UINT Param, void* PvParam, UINT WinIni) 
       gui ? static_cast<UINT>(QGuiApplication::styleHints()->wheelScrollLines()) : 3;
   return true;
 }
+
+unsigned MessageBeepCount() { return gBeeps; }
