@@ -66,7 +66,9 @@ void TDataGridInplaceEdit::SetButtonKind(TEditorButtonKind Kind) {
   }
   TColumn* column = CurrentColumn();
   SetReadOnly(column && (column->ReadOnly() || (Kind == ebkPickList && column->LimitToList())));
-  Repaint();
+  // Painted with the editor's next paint: the grid places the editor over the new
+  // cell right after this load, and painting it here, at the old place, is lost.
+  Invalidate();
 }
 
 // --- Committing ------------------------------------------------------------------------

@@ -40,6 +40,9 @@ class TPopupListbox : public TCustomListBox {
 
   // Measures item texts in the list's font.
   TCanvas* Canvas() const { return FCanvas.get(); }
+  // The width of the widest item on the canvas; measured again only when the items or
+  // the font differ from the last time.
+  int WidestItem();
 
  protected:
   // A thin border, a tool window above all others, the class style CS_SAVEBITS.
@@ -54,6 +57,9 @@ class TPopupListbox : public TCustomListBox {
   AnsiString FTypedText;
   DWORD FLastKeyTick = 0;
   std::unique_ptr<TCanvas> FCanvas;
+  std::unique_ptr<TStringList> FMeasured;  // the items of the last measure
+  HFONT FMeasuredFont = nullptr;
+  int FMeasuredWidth = 0;
 };
 
 class TDataGridInplaceEdit : public TInplaceEdit {

@@ -13,7 +13,9 @@ constexpr int TypingPauseMs = 2000;
 // The list follows a press in it with the mouse captured until the release, which it
 // reports wherever it happens.
 TPopupListbox::TPopupListbox(TComponent* AOwner)
-    : TCustomListBox(AOwner), FCanvas(std::make_unique<TCanvas>()) {
+    : TCustomListBox(AOwner),
+      FCanvas(std::make_unique<TCanvas>()),
+      FMeasured(std::make_unique<TStringList>()) {
   SetControlStyle(ControlStyle() | csCaptureMouse);
 }
 
@@ -30,6 +32,19 @@ void TPopupListbox::CreateWnd() {
   TCustomListBox::CreateWnd();
   ::SetParent(Handle(), nullptr);
   CallWindowProc(&TWinControl::DefWndProc, Handle(), WM_SETFOCUS, 0, 0);
+}
+
+int TPopupListbox::WidestItem() {
+  FCanvas->SetFont(Font());
+  const HFONT font = FCanvas->Font()->Handle();
+  if (font == FMeasuredFont && FMeasured->Equals(*Items())) return FMeasuredWidth;
+  int width = 0;
+  for (int i = 0; i < Items()->Count(); ++i)
+    width = std::max(width, FCanvas->TextWidth(Items()->Strings(i)));
+  FMeasured->Assign(Items());
+  FMeasuredFont = font;
+  FMeasuredWidth = width;
+  return width;
 }
 
 void TPopupListbox::KeyPress(char& Key) {
@@ -77,11 +92,7 @@ void TDataGridInplaceEdit::ShowPickList() {
                                     reinterpret_cast<LPARAM>(Text().c_str()));
   list->SetItemIndex(found == LB_ERR ? 0 : static_cast<int>(found));
 
-  int width = list->ClientWidth();
-  list->Canvas()->SetFont(list->Font());
-  for (int i = 0; i < count; ++i)
-    width = std::max(width, list->Canvas()->TextWidth(list->Items()->Strings(i)));
-  list->SetClientWidth(width);
+  list->SetClientWidth(std::max(list->ClientWidth(), list->WidestItem()));
 
   const TPoint p = grid ? grid->ClientToScreen({Left(), Top()}) : ClientToScreen({0, 0});
   int y = p.Y + Height();

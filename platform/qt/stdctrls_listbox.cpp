@@ -2,6 +2,7 @@
 #include <QFontMetrics>
 #include <QListWidget>
 #include <QStyledItemDelegate>
+#include <vector>
 
 #include "qtbridge.h"
 #include "stdctrls_qt.h"
@@ -44,12 +45,14 @@ class TCustomListBox::TSelectionByCode {
   TCustomListBox* FList;
 };
 
-// The list box's items, kept in its widget; each item's object rides in its data.
+// The list box's items, kept in its widget; each item's object rides in its data. The
+// texts are kept beside as the bytes they were given, so that reading and searching
+// them converts nothing.
 class TListBoxStrings : public TStrings {
  public:
   explicit TListBoxStrings(TCustomListBox* ListBox) : FListBox(ListBox) {}
 
-  int Count() const override { return List()->count(); }
+  int Count() const override { return static_cast<int>(FTexts.size()); }
 
   int Add(const AnsiString& S) override {
     const int index = FListBox->Sorted() ? SortedIndex(S) : Count();
@@ -61,27 +64,65 @@ class TListBoxStrings : public TStrings {
     if (Index < 0 || Index > Count()) Error(Index);
     TCustomListBox::TSelectionByCode byCode(FListBox);
     List()->insertItem(Index, AnsiToQString(S));
+    FTexts.insert(FTexts.begin() + Index, S);
   }
 
   void Delete(int Index) override {
     CheckIndex(Index);
     TCustomListBox::TSelectionByCode byCode(FListBox);
     delete List()->takeItem(Index);
+    FTexts.erase(FTexts.begin() + Index);
   }
 
   void Clear() override {
     TCustomListBox::TSelectionByCode byCode(FListBox);
     List()->clear();
+    FTexts.clear();
   }
+
+  // An unsorted list takes another list's items in one go.
+  void Assign(TPersistent* Source) override {
+    auto* src = dynamic_cast<TStrings*>(Source);
+    if (!src || src == this || FListBox->Sorted()) {
+      TStrings::Assign(Source);
+      return;
+    }
+    BeginUpdate();
+    Clear();
+    const int n = src->Count();
+    QStringList texts;
+    texts.reserve(n);
+    FTexts.reserve(static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i) {
+      FTexts.push_back(src->Strings(i));
+      texts.push_back(AnsiToQString(FTexts.back()));
+    }
+    {
+      TCustomListBox::TSelectionByCode byCode(FListBox);
+      List()->addItems(texts);
+    }
+    for (int i = 0; i < n; ++i)
+      if (TObject* o = src->Objects(i)) PutObject(i, o);
+    EndUpdate();
+  }
+
+  // After the widget reordered its items.
+  void Resync() {
+    FTexts.clear();
+    for (int i = 0; i < List()->count(); ++i) FTexts.push_back(QStringToAnsi(List()->item(i)->text()));
+  }
+
+  const AnsiString& Text(int Index) const { return FTexts[static_cast<std::size_t>(Index)]; }
 
  protected:
   AnsiString Get(int Index) const override {
     CheckIndex(Index);
-    return QStringToAnsi(List()->item(Index)->text());
+    return FTexts[static_cast<std::size_t>(Index)];
   }
   void Put(int Index, const AnsiString& S) override {
     CheckIndex(Index);
     List()->item(Index)->setText(AnsiToQString(S));
+    FTexts[static_cast<std::size_t>(Index)] = S;
   }
   TObject* GetObject(int Index) const override {
     CheckIndex(Index);
@@ -100,6 +141,7 @@ class TListBoxStrings : public TStrings {
   }
 
   TCustomListBox* FListBox;
+  std::vector<AnsiString> FTexts;
 };
 
 TCustomListBox::TCustomListBox(TComponent* AOwner)
@@ -230,6 +272,7 @@ void TCustomListBox::SetSorted(bool Value) {
   if (!Value) return;
   TSelectionByCode byCode(this);
   ListOf(this)->sortItems();
+  static_cast<TListBoxStrings*>(FItems.get())->Resync();
 }
 
 void TCustomListBox::SetBorderStyle(TBorderStyle Value) {
@@ -357,15 +400,16 @@ void TCustomListBox::ListMessage(TMessage& Message) {
 // ignored, going on from the top up to Start itself. A Start outside the items (-1, or
 // its 16-bit form 0xFFFF) searches the whole list from the first item.
 int TCustomListBox::FindString(const AnsiString& S, WPARAM Start, bool Exact) const {
-  const int count = FItems->Count();
+  const auto* items = static_cast<const TListBoxStrings*>(FItems.get());
+  const int count = items->Count();
   const auto start = static_cast<long long>(static_cast<std::intptr_t>(Start));
   const int first = start < 0 || start >= count ? 0 : static_cast<int>(start) + 1;
+  const AnsiString upper = AnsiUpperCase(S);
   for (int k = 0; k < count; ++k) {
     const int i = (first + k) % count;
-    const AnsiString item = FItems->Strings(i);
-    const bool match = Exact ? AnsiSameText(item, S)
-                             : item.size() >= S.size() && AnsiSameText(item.substr(0, S.size()), S);
-    if (match) return i;
+    const AnsiString& item = items->Text(i);
+    if (Exact ? item.size() != S.size() : item.size() < S.size()) continue;
+    if (AnsiUpperCase(item.substr(0, S.size())) == upper) return i;
   }
   return static_cast<int>(LB_ERR);
 }

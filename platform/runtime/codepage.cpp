@@ -4,6 +4,9 @@
 #include <langinfo.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <iterator>
+#include <type_traits>
 #include <cctype>
 #include <cerrno>
 #include <clocale>
@@ -217,7 +220,26 @@ AnsiString Utf8ToAnsi(const std::string& s) {
   return ConvertCodeset(s, "UTF-8", ACPCodeset());
 }
 
+namespace {
+
+// Every code page of the table keeps ASCII as it is, so ASCII text needs no iconv.
+bool AsciiKept() {
+  const int cp = GetACP();
+  return std::any_of(std::begin(kKnown), std::end(kKnown),
+                     [cp](const CodePageName& k) { return k.cp == cp; });
+}
+
+template <class S>
+bool IsAscii(const S& s) {
+  return std::all_of(s.begin(), s.end(), [](auto c) {
+    return static_cast<std::uint32_t>(static_cast<std::make_unsigned_t<decltype(c)>>(c)) < 0x80;
+  });
+}
+
+}  // namespace
+
 std::u16string AnsiToUtf16(const AnsiString& s) {
+  if (IsAscii(s) && AsciiKept()) return std::u16string(s.begin(), s.end());
   const std::string bytes = ConvertCodeset(s, ACPCodeset(), "UTF-16LE");
   std::u16string out(bytes.size() / 2, u'\0');
   for (std::size_t k = 0; k < out.size(); ++k)
@@ -227,6 +249,7 @@ std::u16string AnsiToUtf16(const AnsiString& s) {
 }
 
 AnsiString Utf16ToAnsi(const std::u16string& s) {
+  if (IsAscii(s) && AsciiKept()) return AnsiString(s.begin(), s.end());
   std::string bytes(s.size() * 2, '\0');
   for (std::size_t k = 0; k < s.size(); ++k) {
     bytes[2 * k] = static_cast<char>(s[k] & 0xFF);
