@@ -103,6 +103,22 @@ TEST_F(EditorTest, ACommitConvertsTheCellByItsFormatAndAFailureBeepsAndRestores)
   }
 }
 
+TEST_F(EditorTest, AFailedCommitUnderAMaskRestoresTheShownTextWithItsLiterals) {
+  Column()->SetEditMask("99-99;1;_");
+  Column()->SetFormat(cfNumber);
+  Grid->SetCells(1, 1, "1234");
+  TDataGridInplaceEdit* e = Open();
+  ASSERT_EQ(e->EditText(), "12-34");
+  Key(Qt::Key_Home);
+  Type("5678");
+  const unsigned beeps = MessageBeepCount();
+  Key(Qt::Key_Left);
+  EXPECT_EQ(MessageBeepCount() - beeps, 1u);
+  EXPECT_EQ(Grid->Cells(1, 1), "12-34");
+  EXPECT_EQ(e->EditText(), "12-34");
+  EXPECT_FALSE(e->Modified());
+}
+
 TEST_F(EditorTest, AnEmptyCellIsNotConvertedAndAnUnmodifiedOneNotCommitted) {
   int changed = 0;
   Grid->OnUserChanged = [&changed](TObject*) { ++changed; };

@@ -232,6 +232,26 @@ TEST_F(ListBoxTest, ATrailByteIsNoLetterToFoldForTheSearch) {
   EXPECT_EQ(List->Perform(LB_SELECTSTRING, 0xFFFF, reinterpret_cast<LPARAM>("\x81\x61")), 1);
 }
 
+TEST_F(ListBoxTest, AssigningAListTakesItsTextsAndObjectsAndASortedListSortsThem) {
+  TStringList source;
+  TObject marker;
+  source.Add("delta");
+  source.AddObject("Charlie", &marker);
+  source.Add("bravo");
+  List->Items()->Assign(&source);
+  EXPECT_EQ(List->Items()->CommaText(), "delta,Charlie,bravo");
+  EXPECT_EQ(List->Items()->Objects(1), &marker);
+  EXPECT_EQ(List->Items()->Objects(0), nullptr);
+  EXPECT_EQ(Widget()->item(2)->text(), QString("bravo"));
+  EXPECT_EQ(Clicks, 0);
+  List->SetSorted(true);
+  List->Items()->Assign(&source);
+  EXPECT_EQ(List->Items()->CommaText(), "bravo,Charlie,delta");
+  EXPECT_EQ(List->Items()->Objects(1), &marker);
+  EXPECT_EQ(Widget()->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff)
+      << "a long item is cut, as the system's list cuts it";
+}
+
 // --- Combo box -----------------------------------------------------------------------------
 
 TEST(ComboBoxTest, ADropDownListReportsEveryChangeByTheArrowKeysAndNoneByCode) {
