@@ -19,39 +19,13 @@
 #include "codepage.h"
 #include "forms.h"
 #include "grids.h"
+#include "bench_timing.h"
 
 namespace {
 
 constexpr int Rows = 100000;
 constexpr int FewRows = 100;
 constexpr int Cols = 3;
-
-// The median time of Runs calls, in milliseconds.
-double Millis(int Runs, const std::function<void()>& Fn) {
-  std::vector<double> times;
-  for (int i = 0; i < Runs; ++i) {
-    const auto start = std::chrono::steady_clock::now();
-    Fn();
-    const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
-    times.push_back(took.count());
-  }
-  std::sort(times.begin(), times.end());
-  return times[times.size() / 2];
-}
-
-// The medians of A and B, timed in turns so that a busy machine slows both alike.
-void MillisInTurns(int Runs, const std::function<void()>& A, const std::function<void()>& B,
-                   double& MillisA, double& MillisB) {
-  std::vector<double> a, b;
-  for (int i = 0; i < Runs; ++i) {
-    a.push_back(Millis(1, A));
-    b.push_back(Millis(1, B));
-  }
-  std::sort(a.begin(), a.end());
-  std::sort(b.begin(), b.end());
-  MillisA = a[a.size() / 2];
-  MillisB = b[b.size() / 2];
-}
 
 AnsiString CellText(int Col, int Row) {
   switch (Col) {

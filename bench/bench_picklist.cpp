@@ -19,25 +19,11 @@
 #include "codepage.h"
 #include "forms.h"
 #include "nimStringGrid1.h"
+#include "bench_timing.h"
 
 namespace {
 
 constexpr int Items = 10000;
-
-// The median time of Runs calls, in milliseconds; Before runs untimed ahead of each.
-double Millis(int Runs, const std::function<void()>& Fn,
-              const std::function<void()>& Before = nullptr) {
-  std::vector<double> times;
-  for (int i = 0; i < Runs; ++i) {
-    if (Before) Before();
-    const auto start = std::chrono::steady_clock::now();
-    Fn();
-    const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
-    times.push_back(took.count());
-  }
-  std::sort(times.begin(), times.end());
-  return times[times.size() / 2];
-}
 
 AnsiString ItemText(int I) { return "host" + IntToStr(100000 + I) + " user " + IntToStr(I); }
 
