@@ -2,9 +2,11 @@
 // typing, closed by keys, by the mouse and by presses elsewhere, and never taking the
 // focus or the form's active look.
 #include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QScreen>
 
 #include "editor_fixture.h"
+#include "test_util.h"
 
 namespace {
 
@@ -182,6 +184,21 @@ TEST_F(PickListShapeTest, ThePrefixStopsGrowingAtThirtyTwoBytes) {
   Key(Qt::Key_Backspace);
   Type(AnsiString(33, 'a').c_str());
   EXPECT_EQ(List()->ItemIndex(), 0);
+}
+
+TEST_F(PickListShapeTest, ADoubleByteCharacterAddsBothItsBytesToThePrefix) {
+  CodePageScope cp(CP_GBK);
+  // Both items begin with the same lead byte; the trail byte decides.
+  Column()->PickList()->SetCommaText("\xC4\xFA,\xC4\xE3\xBA\xC3");
+  Drop();
+  Key(Qt::Key_Backspace);
+  QInputMethodEvent typed;  // as an input method commits it
+  typed.setCommitString(QString::fromUtf8("\xE4\xBD\xA0"));  // the second item's first
+  QApplication::sendEvent(QApplication::focusWidget(), &typed);
+  QApplication::processEvents();
+  EXPECT_EQ(List()->ItemIndex(), 1);
+  Type("x");
+  EXPECT_EQ(List()->ItemIndex(), 1) << "a third byte that begins nothing leaves it";
 }
 
 TEST_F(PickListShapeTest, ARightClickOnTheListClosesItAcceptingTheSelectedItem) {
