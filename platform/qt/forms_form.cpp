@@ -291,11 +291,16 @@ void TCustomForm::SetFocusedControl(TWinControl* Control) {
   Broadcast(m);
 }
 
+// By the parent chain alone: a control removed by its own destructor is no longer a
+// TWinControl to a dynamic_cast, yet it may be the active control.
 void TCustomForm::ControlRemoved(TControl* Control) {
-  auto* win = dynamic_cast<TWinControl*>(Control);
-  if (!win) return;
-  if (FActiveControl && win->ContainsControl(FActiveControl)) FActiveControl = nullptr;
-  if (FFocusedControl && win->ContainsControl(FFocusedControl)) FFocusedControl = nullptr;
+  auto inside = [Control](const TControl* C) {
+    for (; C; C = C->Parent())
+      if (C == Control) return true;
+    return false;
+  };
+  if (inside(FActiveControl)) FActiveControl = nullptr;
+  if (inside(FFocusedControl)) FFocusedControl = nullptr;
 }
 
 void TCustomForm::Activated(bool IsActive) {

@@ -7,6 +7,8 @@
 #include <string>
 
 #include "control_probe.h"
+#include "extctrls.h"
+#include "stdctrls.h"
 #include "streaming.h"
 #include "windows.h"
 
@@ -189,3 +191,21 @@ TEST(FormShow, OnShowComesBeforeTheWindowAppearsAndCentersOnTheScreen) {
 }
 
 }  // namespace
+
+TEST(FormActiveControl, AControlDestroyedWhileActiveLeavesNoActiveControlBehind) {
+  FormFixture f;
+  auto* panel = f.Add<TPanel>(0, 0, 200, 100);
+  auto* inner = new TEdit(f.Form);
+  inner->SetParent(panel);
+  auto* edit = f.Add<TEdit>(0, 120, 100, 21);
+  if (!f.ShowActive()) GTEST_SKIP() << "the window system gave the form no focus";
+  for (TWinControl* gone : {static_cast<TWinControl*>(edit), static_cast<TWinControl*>(panel)}) {
+    TWinControl* focus = gone == panel ? inner : gone;
+    focus->SetFocus();
+    QApplication::processEvents();
+    ASSERT_EQ(f.Form->ActiveControl(), focus);
+    delete gone;
+    EXPECT_EQ(f.Form->ActiveControl(), nullptr) << gone;
+    QTest::keyClick(f.Form->Widget(), Qt::Key_Tab);  // the form's Tab reads it
+  }
+}
