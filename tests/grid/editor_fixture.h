@@ -8,6 +8,22 @@
 
 #include "grid_fixture.h"
 #include "qtbridge.h"
+#include "sysutils.h"
+
+// A full stop before the decimals, and day.month.year dates.
+class FormatRules {
+ public:
+  FormatRules() {
+    TFormatSettings s;
+    s.DecimalSeparator = ".";
+    s.DateSeparator = ".";
+    s.ShortDateFormat = "dd.mm.yyyy";
+    SetFormatSettings(s);
+  }
+  ~FormatRules() { ResetFormatSettings(); }
+  FormatRules(const FormatRules&) = delete;
+  FormatRules& operator=(const FormatRules&) = delete;
+};
 
 class EditorTest : public ::testing::Test {
  protected:

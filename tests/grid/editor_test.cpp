@@ -67,8 +67,8 @@ struct CommitCase {
 };
 
 TEST_F(EditorTest, ACommitConvertsTheCellByItsFormatAndAFailureBeepsAndRestores) {
+  FormatRules rules;
   const AnsiString today = DateToStr(Now());
-  const AnsiString aDate = DateToStr(StrToDate(DateToStr(Now() - 40)));
   const std::vector<CommitCase> cases = {
       {"number with a trailing zero", cfNumber, "1.50", "1.5", false},
       {"number with an exponent", cfNumber, "1e3", "1000", false},
@@ -78,7 +78,8 @@ TEST_F(EditorTest, ACommitConvertsTheCellByItsFormatAndAFailureBeepsAndRestores)
       {"date letter h", cfDate, "h", today, false},
       {"a month name with J", cfDate, "June 3", today, false},
       {"a month name with D", cfDate, "dec", today, false},
-      {"a date in the short format", cfDate, aDate, aDate, false},
+      {"a date in the short format", cfDate, "3.4.2021", "03.04.2021", false},
+      {"a day no month has", cfDate, "31.02.2021", "7", true},
       {"no date", cfDate, "xyz", "7", true},
       {"a string as typed", cfString, " 1.50 ", " 1.50 ", false},
   };
@@ -104,6 +105,7 @@ TEST_F(EditorTest, ACommitConvertsTheCellByItsFormatAndAFailureBeepsAndRestores)
 }
 
 TEST_F(EditorTest, AFailedCommitUnderAMaskRestoresTheShownTextWithItsLiterals) {
+  FormatRules rules;
   Column()->SetEditMask("99-99;1;_");
   Column()->SetFormat(cfNumber);
   Grid->SetCells(1, 1, "1234");
@@ -120,6 +122,7 @@ TEST_F(EditorTest, AFailedCommitUnderAMaskRestoresTheShownTextWithItsLiterals) {
 }
 
 TEST_F(EditorTest, AnEmptyCellIsNotConvertedAndAnUnmodifiedOneNotCommitted) {
+  FormatRules rules;
   int changed = 0;
   Grid->OnUserChanged = [&changed](TObject*) { ++changed; };
   Column()->SetFormat(cfNumber);
@@ -140,6 +143,7 @@ TEST_F(EditorTest, AnEmptyCellIsNotConvertedAndAnUnmodifiedOneNotCommitted) {
 }
 
 TEST_F(EditorTest, CaretKeysCommitInsideTheCellAndEnterCommitsByClosingTheEditor) {
+  FormatRules rules;
   int changed = 0;
   Grid->OnUserChanged = [&changed](TObject*) { ++changed; };
   Column()->SetFormat(cfNumber);
@@ -167,6 +171,7 @@ TEST_F(EditorTest, CaretKeysCommitInsideTheCellAndEnterCommitsByClosingTheEditor
 }
 
 TEST_F(EditorTest, TabInTheLastCellCommitsBeforeTheGridAppendsARow) {
+  FormatRules rules;
   Grid->SetDataGridOptions(1u << dgoAppendRow);
   Column(3)->SetFormat(cfNumber);
   Grid->SetCells(3, 4, "1.0");

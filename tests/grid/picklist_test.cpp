@@ -214,6 +214,7 @@ TEST_F(PickListShapeTest, ARightClickOnTheListClosesItAcceptingTheSelectedItem) 
 }
 
 TEST_F(PickListShapeTest, ACellLimitedToItsListTakesTheItemAndTheNextCommitConvertsIt) {
+  FormatRules rules;
   Column()->SetFormat(cfNumber);
   Column()->SetLimitToList(true);
   Column()->PickList()->SetCommaText("1.50,2.00");
