@@ -230,6 +230,21 @@ TEST_F(PickListShapeTest, ACellLimitedToItsListTakesTheItemAndTheNextCommitConve
   EXPECT_EQ(senders, std::vector<TObject*>{e});
 }
 
+TEST_F(PickListShapeTest, TheCancelModeNoticeClosesTheListUnlessItCarriesTheEditorOrTheList) {
+  TDataGridInplaceEdit* e = Drop();
+  Key(Qt::Key_Down);
+  for (TControl* sender : {static_cast<TControl*>(e), static_cast<TControl*>(List())}) {
+    Grid->Perform(CM_CANCELMODE, 0, reinterpret_cast<LPARAM>(sender));
+    EXPECT_TRUE(e->PickListShown()) << sender->ClassName();
+  }
+  Grid->Perform(CM_CANCELMODE, 0, 0);  // as before a column's menu opens
+  EXPECT_FALSE(e->PickListShown());
+  EXPECT_EQ(Grid->Cells(1, 1), "");
+  Drop();
+  QTest::mouseClick(ClientWidgetOf(Grid), Qt::RightButton, {}, F.CellPoint(2, 2));
+  EXPECT_FALSE(e->PickListShown()) << "a context-menu request elsewhere";
+}
+
 TEST_F(PickListShapeTest, EscStoresNothingAndLeavesTheEditorOnItsCell) {
   Grid->SetCells(1, 1, "Alpha");
   TDataGridInplaceEdit* e = Drop();
