@@ -270,10 +270,15 @@ class TDataGrid1 : public TStringGrid {
   void SetDataGridOptions(TDataGridOptions Value) { FDataGridOptions = Value; }
   bool HasOption(TDataGridOption Option) const { return (FDataGridOptions >> Option) & 1u; }
 
-  // The owned picture drawn under the cells; writing copies the given one.
+  // The owned picture tiled from the client origin under the cells that are not fixed
+  // and over the client area beyond them; writing copies the given one and repaints.
+  // A picture without width or height counts as none.
   TBitmap* BGImage() const { return FBGImage.get(); }
   void SetBGImage(TBitmap* Value);
   bool IsBGImageStored() const { return !FBGImage->Empty(); }
+  // Tiles the picture into ARect (client coordinates), inverted when AState holds
+  // gdSelected; the canvas's copy mode is put back afterwards.
+  void DrawBackground(const TRect& ARect, TGridDrawState AState);
 
   // The current column, Col.
   int SelectedIndex() const { return Col(); }
@@ -319,6 +324,14 @@ class TDataGrid1 : public TStringGrid {
   // Sets ColCount for a column that was made or freed, unless the grid's own
   // synchronisation is running or the grid loads.
   void UpdateColCount(int NewColCount);
+  // A cell in its column's alignment, font, colour and display mask, a fixed row in
+  // its column's title, fixed cells in FixedColor, the picture behind the others;
+  // OnDrawCell after the text. Without DefaultDrawing only OnDrawCell draws.
+  void DrawCell(int ACol, int ARow, const TRect& ARect, TGridDrawState AState) override;
+  // The string grid's painting, then the picture right of and below the cells.
+  void Paint() override;
+  // With a picture the whole client area repaints, the tiles staying where they are.
+  void TopLeftChanged() override;
 
  private:
   friend class TColumn;
@@ -331,6 +344,12 @@ class TDataGrid1 : public TStringGrid {
   int FColumnsSyncLock = 0;
   std::unique_ptr<TBitmap> FBGImage;
 };
+
+// Text at DX from the left (taLeftJustify), 3 pixels from the right (taRightJustify) or
+// centred, DY from the top, clipped to ARect; the rectangle is filled with the brush
+// colour first unless Transparent.
+void WriteCellText(TCanvas* ACanvas, const TRect& ARect, int DX, int DY,
+                   const AnsiString& Text, TAlignment Alignment, bool Transparent);
 
 // Whether Key with Shift is a row key that Grid's DataGridOptions let act where the
 // current cell stands: Tab (without Shift) in the last cell or Down in the last row
