@@ -9,10 +9,24 @@ namespace {
 
 bool HasPicture(const TBitmap& Picture) { return Picture.Width() > 0 && Picture.Height() > 0; }
 
-// The text as the column's display mask shows it; a text that does not convert stays
-// as it is.
+// The text as the column's display mask shows it, by the column's format; a text that
+// does not convert, or a value the mask cannot format, stays as it is.
 AnsiString DisplayText(TColumn* Column, const AnsiString& Text) {
-  if (Column->DisplayMask().empty()) return Text;
+  const AnsiString& mask = Column->DisplayMask();
+  if (mask.empty()) return Text;
+  try {
+    double value = 0;
+    switch (Column->Format()) {
+      case cfNumber:
+        if (TryStrToFloat(Text, value)) return FormatFloat(mask, value);
+        break;
+      case cfDate:
+        if (TryStrToDateTime(Text, value)) return FormatDateTime(mask, value);
+        break;
+      case cfString: break;
+    }
+  } catch (const std::exception&) {
+  }
   return Text;
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "grid_fixture.h"
+#include "test_util.h"
 
 namespace {
 
@@ -155,6 +156,45 @@ TEST_F(DrawTest, OnDrawCellRunsAfterTheText) {
   };
   const TCellLook lime = Look(clLime, Grid()->Font(), clLime, taLeftJustify, "");
   ExpectCells(Grid(), {{1, 0, lime}, {1, 2, lime}, {0, 3, lime}, {2, 2, lime}});
+}
+
+// Column 1 numbers, column 2 dates, column 3 a mask under cfString; row 0 is the fixed
+// row, whose columns have no caption.
+TEST_F(DrawTest, DisplayMasksShowNumbersAndDatesFormattedAndOtherTextsAsTheyAre) {
+  Column(1)->SetFormat(cfNumber);
+  Column(1)->SetDisplayMask("#,##0.00");
+  Column(2)->SetFormat(cfDate);
+  Column(2)->SetDisplayMask("yyyy-mm-dd hh:nn");
+  Column(3)->SetDisplayMask("#,##0.00");
+  Column(0)->SetFormat(cfNumber);  // no mask
+  const struct {
+    int Col, Row;
+    const char* Text;
+    const char* Shown;
+  } cells[] = {
+      {1, 2, "1234.5", "1,234.50"},   {1, 3, "abc", "abc"},  {1, 4, "", ""},
+      {1, 0, "-7", "-7.00"},          {1, 5, "1e3", "1,000.00"},
+      {2, 2, "12/31/1999 13:45", "1999-12-31 13:45"},        {2, 3, "not a date", "not a date"},
+      {2, 4, "", ""},                 {3, 2, "1234.5", "1234.5"},
+      {0, 2, "12.5", "12.5"},
+  };
+  FormatSettingsScope rules{TFormatSettings{}};
+  std::vector<TCellCase> looks;
+  for (const auto& c : cells) {
+    Grid()->SetCells(c.Col, c.Row, c.Text);
+    TFont* font = c.Row == 0 ? Column(c.Col)->Title()->Font() : Column(c.Col)->Font();
+    const TColor back = c.Row == 0 || c.Col == 0 ? Grid()->FixedColor() : Grid()->Color();
+    looks.push_back({c.Col, c.Row, Look(back, font, font->Color(), taLeftJustify, c.Shown)});
+  }
+  ExpectCells(Grid(), looks);
+  // The locale's separators: a decimal comma, points between thousands.
+  FormatSettingsScope german{GermanFormatSettings()};
+  Grid()->SetCells(1, 2, "1234,5");
+  Grid()->SetCells(1, 3, "1234.5");
+  ExpectCells(Grid(), {{1, 2, Look(Grid()->Color(), Column(1)->Font(), Column(1)->Font()->Color(),
+                                   taLeftJustify, "1.234,50")},
+                       {1, 3, Look(Grid()->Color(), Column(1)->Font(), Column(1)->Font()->Color(),
+                                   taLeftJustify, "1234.5")}});
 }
 
 }  // namespace
