@@ -216,8 +216,16 @@ void TCanvas::CopyRect(const TRect& Dest, TCanvas* Canvas, const TRect& Source) 
   QPainter* source = Canvas ? Canvas->RequiredState() : nullptr;
   const QImage* image = source ? TCanvasDevice::Image(*source) : nullptr;
   if (!p || !image) return;
-  // A copy first: source and destination may be the same picture.
-  DrawImage(*p, ToQRect(Dest), image->copy(ToQRect(Source)), CopyComposition(FCopyMode));
+  // From a picture of its own straight on; a copy first when source and destination are
+  // the same picture.
+  const QRect from = ToQRect(Source);
+  if (image != TCanvasDevice::Image(*p)) {
+    PainterScope scope(*p);
+    p->setCompositionMode(CopyComposition(FCopyMode));
+    p->drawImage(ToQRect(Dest), *image, from);
+    return;
+  }
+  DrawImage(*p, ToQRect(Dest), image->copy(from), CopyComposition(FCopyMode));
 }
 
 void TCanvas::Draw(int X, int Y, TBitmap* Graphic) {

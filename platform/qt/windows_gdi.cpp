@@ -44,7 +44,10 @@ BOOL ExtTextOutA(HDC DC, int X, int Y, UINT Options, const TRect* Rect, const ch
   p->save();
   if (Rect && (Options & ETO_OPAQUE)) p->fillRect(ToQRect(*Rect), background);
   if (Rect && (Options & ETO_CLIPPED)) p->setClipRect(ToQRect(*Rect), Qt::IntersectClip);
-  if (state.BkMode == OPAQUE)
+  // Clipped to a rectangle just filled in the same colour, the text's own box adds
+  // nothing (and would cost a second measure of the text).
+  const bool filled = Rect && (Options & ETO_OPAQUE) && (Options & ETO_CLIPPED);
+  if (state.BkMode == OPAQUE && !filled)
     p->fillRect(X, Y, metrics.horizontalAdvance(text), metrics.height(), background);
   p->setFont(font);
   p->setPen(ToQColor(state.TextColor));
