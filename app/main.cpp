@@ -2,6 +2,8 @@
 // buttons, the maintenance button and its popup items.
 #include "main.h"
 
+#include "update.h"
+
 TfrmMain* frmMain = nullptr;
 
 const TClassInfo& TfrmMain::StaticClassInfo() {
@@ -72,11 +74,21 @@ void TfrmMain::SpeedButton1Click(TObject* Sender) {
   Notebook1->SetPageIndex(static_cast<TComponent*>(Sender)->Tag());
 }
 
-// On the network page the maintenance button adds the selected computer to the friends.
-// On the friend page it belongs to the friend dialog, which has no unit in this program
-// yet, so it opens nothing there.
+// On the friend page the maintenance button runs the friend dialog; the grid then shows
+// what the file holds, however the dialog ended. On the network page it adds the
+// selected computer to the friends.
 void TfrmMain::BtnWHClick(TObject* Sender) {
-  if (Notebook1->PageIndex() == 1) AddSelectedToQuickView(GrdComputerList);
+  switch (Notebook1->PageIndex()) {
+    case 0:
+      frmUpdate = NewForm<TfrmUpdate>(nullptr);
+      frmUpdate->ShowModal();
+      frmMain->LoadFriends(frmMain->GrdComputerList);
+      delete frmUpdate;
+      frmUpdate = nullptr;
+      break;
+    case 1: AddSelectedToQuickView(GrdComputerList); break;
+    default: break;
+  }
 }
 
 // The item that repeats the maintenance button shows the button's caption of the page.

@@ -135,6 +135,12 @@ bool WriteFileAtomically(const AnsiString& path, const AnsiString& data) {
                  access(target.c_str(), W_OK) != 0))
     return false;
 
+  // So is a folder without any write permission: it takes no new file in place of one.
+  struct stat folder {};
+  if (stat(ExtractFilePath(target).c_str(), &folder) == 0 &&
+      (folder.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
+    return false;
+
   AnsiString temp = ExtractFilePath(target) + "." + ExtractFileName(target) + ".XXXXXX";
   const int fd = mkstemp(temp.data());
   if (fd < 0) return false;

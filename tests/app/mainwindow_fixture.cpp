@@ -28,15 +28,14 @@ TCustomForm* FormOfWidget(QWidget* Widget) {
   return nullptr;
 }
 
-// Runs Fn once a modal window is up, from inside its modal loop.
-void WhenModal(std::function<void(QWidget*)> Fn, int Tries = 200) {
+}  // namespace
+
+void MainWindowTest::WhenModal(std::function<void(QWidget*)> Fn, int Tries) {
   QTimer::singleShot(10, [Fn, Tries] {
     if (QWidget* modal = QApplication::activeModalWidget()) return Fn(modal);
     if (Tries > 0) WhenModal(Fn, Tries - 1);
   });
 }
-
-}  // namespace
 
 void MainWindowTest::SetUp() {
   EnsureApplication();

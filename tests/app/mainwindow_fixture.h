@@ -53,6 +53,8 @@ class MainWindowTest : public ::testing::Test {
   // The middle of a network list item.
   TPoint ItemPoint(int Index) const;
 
+  // Runs Fn once a modal window is up, from inside its modal loop.
+  static void WhenModal(std::function<void(QWidget*)> Fn, int Tries = 200);
   // Answers the next InputQuery: types Answer and presses Enter, or presses Esc when
   // there is no answer. The dialog's caption and prompt are kept in Asked.
   void AnswerPrompt(std::optional<std::string> Answer);

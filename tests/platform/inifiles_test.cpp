@@ -81,17 +81,22 @@ TEST_F(IniFileTest, KeepsTheLineBreaksOfAnLfFile) {
   EXPECT_EQ(ReadFileBytes(path), "[s]\na=1\nb=2\n");
 }
 
-TEST_F(IniFileTest, ReadOnlyFileFailsWithThePathAndKeepsItsContents) {
-  WriteFileBytes(path, "[frindinfo]\r\ncount=3\r\n");
-  chmod(path.c_str(), 0444);
-  TIniFile ini(path);
-  try {
-    ini.WriteInteger("frindinfo", "count", 5);
-    FAIL() << "the write went through";
-  } catch (const EIniFileException& e) {
-    EXPECT_EQ(e.Message(), "Unable to write to " + path);
+TEST_F(IniFileTest, ReadOnlyFileOrFolderFailsWithThePathAndKeepsTheContents) {
+  // Read-only for everybody, root included.
+  for (const bool folder : {false, true}) {
+    WriteFileBytes(path, "[frindinfo]\r\ncount=3\r\n");
+    chmod((folder ? dir.Path() : path).c_str(), folder ? 0555 : 0444);
+    TIniFile ini(path);
+    try {
+      ini.WriteInteger("frindinfo", "count", 5);
+      ADD_FAILURE() << "the write went through, folder " << folder;
+    } catch (const EIniFileException& e) {
+      EXPECT_EQ(e.Message(), "Unable to write to " + path);
+    }
+    chmod(dir.Path().c_str(), 0755);
+    chmod(path.c_str(), 0644);
+    EXPECT_EQ(ReadFileBytes(path), "[frindinfo]\r\ncount=3\r\n");
   }
-  EXPECT_EQ(ReadFileBytes(path), "[frindinfo]\r\ncount=3\r\n");
 }
 
 TEST_F(IniFileTest, MissingFolderFailsAndLeavesNothingBehind) {
