@@ -1,5 +1,6 @@
 // Row operations and the keys that set them off; Enter navigation of TPowerStringGrid.
-// The operations move cell texts only and leave the current cell where it is.
+// The operations move cell texts only, whole rows at a time, and leave the current
+// cell where it is.
 #include "nimStringGrid1.h"
 
 namespace {
@@ -36,9 +37,10 @@ void TDataGrid1::InsertRow(int ARow) {
   if (BeforeInsert) BeforeInsert(this);
   SetRowCount(RowCount() + 1);
   const int cols = ColCount();
+  // The rows from ARow on move down one as whole rows; the one that comes round to
+  // ARow (the new last row's) is emptied.
   WriteCells(this, [&] {
-    for (int r = RowCount() - 1; r > ARow; --r)
-      for (int c = 0; c < cols; ++c) SetCells(c, r, Cells(c, r - 1));
+    MoveRowTexts(RowCount() - 1, ARow);
     for (int c = 0; c < cols; ++c) SetCells(c, ARow, AnsiString());
   });
 }
@@ -56,9 +58,10 @@ void TDataGrid1::DeleteRow(int ARow) {
     });
   } else {
     const int last = RowCount() - 1;
+    // The rows below ARow move up one as whole rows; ARow's comes round to the last
+    // row, which is emptied before it goes.
     WriteCells(this, [&] {
-      for (int r = ARow; r < last; ++r)
-        for (int c = 0; c < cols; ++c) SetCells(c, r, Cells(c, r + 1));
+      MoveRowTexts(ARow, last);
       for (int c = 0; c < cols; ++c) SetCells(c, last, AnsiString());
     });
     SetRowCount(last);

@@ -358,6 +358,12 @@ class TStringGrid : public TCustomGrid {
   // The cell texts move with the column (row).
   void ColumnMoved(int FromIndex, int ToIndex) override;
   void RowMoved(int FromIndex, int ToIndex) override;
+  // For row operations that move texts only: the texts of row FromIndex, in every
+  // column of the grid, go to row ToIndex, and the rows between move one place towards
+  // FromIndex. Rows move as a whole, so a move costs the rows, not their cells. Objects,
+  // row heights and the current cell stay; texts beyond ColCount stay too. As writing
+  // those cells would: one repaint, and a shown editor whose cell moved loads again.
+  void MoveRowTexts(int FromIndex, int ToIndex);
 
  private:
   friend class TStringGridStrings;

@@ -11,7 +11,8 @@ const AnsiString& TGridCells::Text(int Col, int Row) const {
   static const AnsiString empty;
   if (Col < 0 || Row < 0 || Col >= static_cast<int>(FCols.size())) return empty;
   const auto& texts = FCols[static_cast<std::size_t>(Col)].Texts;
-  return Row < static_cast<int>(texts.size()) ? texts[static_cast<std::size_t>(Row)] : empty;
+  const int slot = SlotOf(Row);
+  return slot < static_cast<int>(texts.size()) ? texts[static_cast<std::size_t>(slot)] : empty;
 }
 
 TObject* TGridCells::Object(int Col, int Row) const {
@@ -26,14 +27,16 @@ TGridCells::TColumnCells& TGridCells::Column(int Col) {
 }
 
 void TGridCells::SetText(int Col, int Row, const AnsiString& Value) {
+  const int slot = SlotOf(Row);
   // An empty text needs no room where nothing was ever written.
-  if (Value.empty() && (Col >= static_cast<int>(FCols.size()) ||
-                        Row >= static_cast<int>(FCols[static_cast<std::size_t>(Col)].Texts.size())))
+  if (Value.empty() &&
+      (Col >= static_cast<int>(FCols.size()) ||
+       slot >= static_cast<int>(FCols[static_cast<std::size_t>(Col)].Texts.size())))
     return;
   TColumnCells& column = Column(Col);
-  if (Row >= static_cast<int>(column.Texts.size()))
-    column.Texts.resize(static_cast<std::size_t>(Row) + 1);
-  column.Texts[static_cast<std::size_t>(Row)] = Value;
+  if (slot >= static_cast<int>(column.Texts.size()))
+    column.Texts.resize(static_cast<std::size_t>(slot) + 1);
+  column.Texts[static_cast<std::size_t>(slot)] = Value;
   if (Value.empty()) column.FilledAbove = std::min(column.FilledAbove, Row);
 }
 
@@ -73,11 +76,41 @@ void MoveItem(std::vector<T>& Items, int From, int To, const T& Blank) {
 
 void TGridCells::MoveCol(int From, int To) { MoveItem(FCols, From, To, TColumnCells{}); }
 
+void TGridCells::RotateSlots(int From, int To) {
+  // Rows not yet in the table are their own slot: they join it as they are.
+  const std::size_t needed = static_cast<std::size_t>(std::max(From, To)) + 1;
+  for (std::size_t row = FSlots.size(); row < needed; ++row)
+    FSlots.push_back(static_cast<int>(row));
+  MoveItem(FSlots, From, To, 0);
+}
+
 void TGridCells::MoveRow(int From, int To) {
+  if (From == To) return;
+  RotateSlots(From, To);
   for (TColumnCells& column : FCols) {
-    MoveItem(column.Texts, From, To, AnsiString());
     MoveItem(column.Objects, From, To, static_cast<TObject*>(nullptr));
-    column.FilledAbove = 0;
+    column.FilledAbove = std::min(column.FilledAbove, std::min(From, To));
+  }
+}
+
+void TGridCells::MoveRowTexts(int From, int To, int Cols) {
+  if (From == To) return;
+  const int first = std::min(From, To), last = std::max(From, To);
+  // The slots carry every column's texts: those of the columns that must stay are put
+  // back row by row. Only a grid that held texts beyond its column count has any.
+  std::vector<std::pair<int, std::vector<AnsiString>>> staying;
+  for (std::size_t c = static_cast<std::size_t>(Cols); c < FCols.size(); ++c) {
+    if (FCols[c].Texts.empty()) continue;
+    std::vector<AnsiString> texts;
+    for (int r = first; r <= last; ++r) texts.push_back(Text(static_cast<int>(c), r));
+    staying.emplace_back(static_cast<int>(c), std::move(texts));
+  }
+  RotateSlots(From, To);
+  for (auto& [col, texts] : staying)
+    for (int r = first; r <= last; ++r) SetText(col, r, texts[static_cast<std::size_t>(r - first)]);
+  for (int c = 0; c < std::min(Cols, static_cast<int>(FCols.size())); ++c) {
+    int& filled = FCols[static_cast<std::size_t>(c)].FilledAbove;
+    filled = std::min(filled, first);
   }
 }
 
@@ -250,6 +283,20 @@ void TStringGrid::DrawCell(int ACol, int ARow, const TRect& ARect, TGridDrawStat
 void TStringGrid::ColumnMoved(int FromIndex, int ToIndex) {
   FCells.MoveCol(FromIndex, ToIndex);
   TCustomGrid::ColumnMoved(FromIndex, ToIndex);
+}
+
+void TStringGrid::MoveRowTexts(int FromIndex, int ToIndex) {
+  CheckIndex(0, std::min(FromIndex, ToIndex));
+  if (FromIndex == ToIndex) return;
+  FCells.MoveRowTexts(FromIndex, ToIndex, ColCount());
+  const bool reload = FEditUpdate == 0 && Row() >= std::min(FromIndex, ToIndex) &&
+                      Row() <= std::max(FromIndex, ToIndex);
+  if (FLineUpdate > 0) {
+    FCurrentWritten = FCurrentWritten || reload;
+    return;
+  }
+  Invalidate();
+  if (reload && EditorMode()) InvalidateEditor();
 }
 
 void TStringGrid::RowMoved(int FromIndex, int ToIndex) {

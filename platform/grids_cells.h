@@ -22,14 +22,25 @@ class TGridCells {
   // The column (row) at From goes to To; those between move one place towards From.
   void MoveCol(int From, int To);
   void MoveRow(int From, int To);
+  // As MoveRow, for the texts of the columns 0 .. Cols - 1 alone: objects and the
+  // texts of the columns from Cols on stay where they are. Rows move as a whole, so
+  // the cost is that of the rows between, whatever the number of columns.
+  void MoveRowTexts(int From, int To, int Cols);
 
  private:
   struct TColumnCells {
-    std::vector<AnsiString> Texts;
-    std::vector<TObject*> Objects;
+    std::vector<AnsiString> Texts;   // by slot
+    std::vector<TObject*> Objects;   // by row
     int FilledAbove = 0;  // every row above it holds a text
   };
   TColumnCells& Column(int Col);
+  // Texts live in slots: a row's texts, in every column, are those of its slot, so
+  // moving rows moves slot numbers only. Rows from FSlots.size() on are their own slot.
+  int SlotOf(int Row) const {
+    return Row < static_cast<int>(FSlots.size()) ? FSlots[static_cast<std::size_t>(Row)] : Row;
+  }
+  void RotateSlots(int From, int To);
 
   std::vector<TColumnCells> FCols;
+  std::vector<int> FSlots;
 };

@@ -4,6 +4,7 @@
 #include <QAbstractScrollArea>
 #include <QEvent>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <functional>
 
 #include "grids.h"
@@ -52,22 +53,34 @@ TGridScrollBars::TGridScrollBars(TCustomGrid* Grid)
 
 TGridScrollBars::~TGridScrollBars() { delete FWatch; }
 
+// The bars take their values without signals: the area would hear of every range in a
+// queued call of its own, one for each row a loop deletes. It is told once, when a bar
+// comes or goes by its range, or when a policy changes.
 void TGridScrollBars::Update() {
   FUpdating = true;
   const TGridAxis h = FGrid->Horz(), v = FGrid->Vert();
   const bool tracking = FGrid->Options() & goThumbTracking;
-  auto set = [tracking](QScrollBar* Bar, const TGridAxis& A) {
+  bool relayout = false;
+  auto set = [tracking, &relayout](QScrollBar* Bar, const TGridAxis& A) {
+    const bool needed = Bar->minimum() < Bar->maximum();
+    const QSignalBlocker quiet(Bar);
     Bar->setRange(A.Fixed, std::max(A.Fixed, A.MaxFirst()));
     Bar->setPageStep(std::max(1, A.LastFull() - A.First + 1));
     Bar->setSingleStep(1);
     Bar->setValue(A.First);
     Bar->setTracking(tracking);
+    relayout = relayout || needed != (Bar->minimum() < Bar->maximum());
   };
   set(FArea->verticalScrollBar(), v);
   set(FArea->horizontalScrollBar(), h);
   const TScrollStyle bars = FGrid->ScrollBars();
-  FArea->setVerticalScrollBarPolicy(PolicyOf(bars == ssVertical || bars == ssBoth));
-  FArea->setHorizontalScrollBarPolicy(PolicyOf(bars == ssHorizontal || bars == ssBoth));
+  const Qt::ScrollBarPolicy vertical = PolicyOf(bars == ssVertical || bars == ssBoth);
+  const Qt::ScrollBarPolicy horizontal = PolicyOf(bars == ssHorizontal || bars == ssBoth);
+  // Setting a policy lays the area out, whether the policy changes or not.
+  if (relayout || FArea->verticalScrollBarPolicy() != vertical)
+    FArea->setVerticalScrollBarPolicy(vertical);
+  if (FArea->horizontalScrollBarPolicy() != horizontal)
+    FArea->setHorizontalScrollBarPolicy(horizontal);
   FUpdating = false;
 }
 

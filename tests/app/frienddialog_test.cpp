@@ -71,7 +71,9 @@ TEST_F(DialogTest, TheResourceGivesEveryControlItsPlaceCaptionAndOrder) {
   for (const Case& c : cases) {
     EXPECT_EQ(c.control->Parent(), c.parent) << c.control->Name();
     EXPECT_EQ(c.control->BoundsRect(), c.bounds) << c.control->Name();
-    if (*c.caption) EXPECT_EQ(c.control->Caption(), A(c.caption)) << c.control->Name();
+    if (*c.caption) {
+      EXPECT_EQ(c.control->Caption(), A(c.caption)) << c.control->Name();
+    }
     auto* win = dynamic_cast<TWinControl*>(c.control);
     ASSERT_NE(win, nullptr);
     EXPECT_EQ(win->TabOrder(), c.tabOrder) << c.control->Name();

@@ -142,6 +142,41 @@ TEST_F(RowsTest, AppendRowAsksOnSelectCellButDoesNotMove) {
   }
 }
 
+// Rows move as a whole, yet what moves is what writing each cell would have moved: the
+// texts of the grid's columns, nothing of the objects, the texts beyond the last column
+// or below the last row. A long grid gives the same result as a short one.
+TEST_F(RowsTest, RowOperationsMoveTheTextsOfTheGridsColumnsOnly) {
+  for (const int rows : {5, 2000}) {
+    Grid->SetColCount(5);
+    Grid->SetRowCount(rows + 3);
+    FillNames(Grid.get());
+    Grid->SetColCount(3);      // columns 3 and 4 keep their texts outside the grid
+    Grid->SetRowCount(rows);   // so do the three rows below the last
+    TObject mark;
+    Grid->SetObjects(1, 2, &mark);
+    // A row list the way the grid's columns would look after the same cell writes.
+    std::vector<AnsiString> expected;
+    for (int r = 0; r < rows; ++r) expected.push_back(NamesOfRow(3, r));
+    Grid->InsertRow(2);
+    expected.insert(expected.begin() + 2, "||");
+    Grid->DeleteRow(1);
+    expected.erase(expected.begin() + 1);
+    Grid->InsertRow(Grid->RowCount());
+    expected.push_back("||");
+    Grid->DeleteRow(Grid->RowCount() - 2);
+    expected.erase(expected.end() - 2);
+    EXPECT_EQ(Rows(), expected) << rows;
+    EXPECT_EQ(Grid->Objects(1, 2), &mark) << rows;
+    EXPECT_EQ(Grid->Objects(1, 3), nullptr) << rows;
+    for (int r = 0; r < rows; r += std::max(1, rows / 7)) {
+      EXPECT_EQ(Grid->Cells(3, r), CellName(3, r)) << rows << " row " << r;
+      EXPECT_EQ(Grid->Cells(4, r), CellName(4, r)) << rows << " row " << r;
+    }
+    // The grid never reached the rows two and three below its last.
+    for (int r = rows + 1; r < rows + 3; ++r) EXPECT_EQ(Grid->Cells(0, r), CellName(0, r)) << rows;
+  }
+}
+
 TEST_F(RowsTest, InsertRowReloadsAnOpenEditorThroughItsCell) {
   EnsureApplication();
   GridForm<> f;
@@ -156,6 +191,13 @@ TEST_F(RowsTest, InsertRowReloadsAnOpenEditorThroughItsCell) {
   EXPECT_EQ(f.Grid->InplaceEditor()->Text(), "");
   f.Grid->DeleteRow(2);
   EXPECT_EQ(f.Grid->InplaceEditor()->Text(), "1,2");
+  // Rows that move below the edited cell leave its editor as it is, caret and all.
+  f.Grid->InplaceEditor()->SetSelStart(1);
+  f.Grid->InplaceEditor()->SetSelLength(0);
+  f.Grid->InsertRow(3);
+  EXPECT_EQ(f.Grid->InplaceEditor()->Text(), "1,2");
+  EXPECT_EQ(f.Grid->InplaceEditor()->SelStart(), 1);
+  EXPECT_EQ(f.Grid->InplaceEditor()->SelLength(), 0);
 }
 
 }  // namespace

@@ -6,9 +6,12 @@
 #include <vector>
 
 #include "grids.h"
+#include "grids_cells.h"
 #include "qt_app.h"
 
 namespace {
+
+using TCells = TGridCells;
 
 class TMovingGrid : public TStringGrid {
  public:
@@ -143,6 +146,32 @@ TEST_F(GridCellsTest, MovedColumnsAndRowsTakeTheirTexts) {
   Grid->Cols(4)->SetCommaText("0,1,2,3,4");
   Grid->MoveRow(4, 1);
   EXPECT_EQ(Grid->Cols(4)->CommaText(), "0,4,1,2,3");
+}
+
+TEST_F(GridCellsTest, MovedRowTextsLeaveObjectsAndTheColumnsBeyondTheGrid) {
+  TCells cells;
+  TObject a;
+  for (int r = 0; r < 6; ++r)
+    for (int c = 0; c < 4; ++c) cells.SetText(c, r, AnsiString(1, static_cast<char>('a' + r)));
+  cells.SetObject(0, 1, &a);
+  cells.MoveRowTexts(1, 4, 3);  // columns 0 to 2
+  cells.MoveRowTexts(5, 0, 3);
+  auto column = [&](int c) {
+    AnsiString s;
+    for (int r = 0; r < 7; ++r) s += cells.Text(c, r).empty() ? AnsiString("-") : cells.Text(c, r);
+    return s;
+  };
+  EXPECT_EQ(column(0), "facdeb-");
+  EXPECT_EQ(column(2), "facdeb-");
+  EXPECT_EQ(column(3), "abcdef-");
+  EXPECT_EQ(cells.Object(0, 1), &a);
+  // Whole-row moves after them: texts of every column and the objects go together.
+  cells.MoveRow(0, 6);
+  EXPECT_EQ(column(0), "acdeb-f");
+  EXPECT_EQ(column(3), "bcdef-a");
+  EXPECT_EQ(cells.Object(0, 0), &a);
+  // A column filled from the top finds its first empty row after the moves.
+  EXPECT_EQ(cells.FirstEmptyRow(0, 7), 5);
 }
 
 TEST_F(GridCellsTest, ANegativeIndexIsRefused) {
