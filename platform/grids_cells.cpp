@@ -56,6 +56,28 @@ int TGridCells::FirstEmptyRow(int Col, int Count) {
   return row < Count ? row : -1;
 }
 
+void TGridCells::ClearCol(int Col, int Rows) {
+  if (Col >= static_cast<int>(FCols.size())) return;
+  TColumnCells& column = FCols[static_cast<std::size_t>(Col)];
+  // A cleared column is about to be filled, as its comma text is.
+  column.Texts.reserve(static_cast<std::size_t>(std::max(Rows, 0)));
+  for (int r = 0; r < Rows; ++r) {
+    const auto slot = static_cast<std::size_t>(SlotOf(r));
+    if (slot < column.Texts.size()) column.Texts[slot].clear();
+  }
+  const auto objects = std::min(column.Objects.size(), static_cast<std::size_t>(std::max(Rows, 0)));
+  std::fill(column.Objects.begin(), column.Objects.begin() + static_cast<std::ptrdiff_t>(objects),
+            nullptr);
+  column.FilledAbove = 0;
+}
+
+void TGridCells::ClearRow(int Row, int Cols) {
+  for (int c = 0; c < Cols && c < static_cast<int>(FCols.size()); ++c) {
+    SetText(c, Row, AnsiString());
+    SetObject(c, Row, nullptr);
+  }
+}
+
 namespace {
 
 // The element at From goes to To; those between move one place towards From.
@@ -139,17 +161,16 @@ class TStringGridStrings : public TStrings {
   void Insert(int, const AnsiString&) override { Refuse(); }
   void Delete(int) override { Refuse(); }
 
+  // Every cell of the line emptied, as writing each would: one repaint at the end, and
+  // the editor loads again when its cell is on the line.
   void Clear() override {
+    if (FColumn)
+      FGrid->FCells.ClearCol(FIndex, Count());
+    else
+      FGrid->FCells.ClearRow(FIndex, Count());
+    const bool current = FColumn ? FGrid->Col() == FIndex : FGrid->Row() == FIndex;
     FGrid->BeginLineUpdate();
-    try {
-      for (int i = 0; i < Count(); ++i) {
-        Put(i, "");
-        PutObject(i, nullptr);
-      }
-    } catch (...) {
-      FGrid->EndLineUpdate();
-      throw;
-    }
+    FGrid->FCurrentWritten = FGrid->FCurrentWritten || (current && FGrid->FEditUpdate == 0);
     FGrid->EndLineUpdate();
   }
 

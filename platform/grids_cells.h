@@ -19,6 +19,11 @@ class TGridCells {
   // column from the top row by row costs no more than the rows filled.
   int FirstEmptyRow(int Col, int Count);
 
+  // Empties the texts and objects of column Col in rows 0 .. Rows - 1 (of row Row in
+  // columns 0 .. Cols - 1) in one pass.
+  void ClearCol(int Col, int Rows);
+  void ClearRow(int Row, int Cols);
+
   // The column (row) at From goes to To; those between move one place towards From.
   void MoveCol(int From, int To);
   void MoveRow(int From, int To);
