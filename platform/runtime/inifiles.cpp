@@ -128,12 +128,7 @@ bool WriteFileAtomically(const AnsiString& path, const AnsiString& data) {
   const AnsiString target = WriteTarget(path);
   struct stat old {};
   const bool exists = stat(target.c_str(), &old) == 0;
-  // A file without any write permission is read-only for everybody, root included,
-  // as a read-only file is on the systems these files come from.
-  if (exists && (!S_ISREG(old.st_mode) ||
-                 (old.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 ||
-                 access(target.c_str(), W_OK) != 0))
-    return false;
+  if (exists && (!S_ISREG(old.st_mode) || FileIsReadOnly(target))) return false;
 
   // So is a folder without any write permission: it takes no new file in place of one.
   struct stat folder {};

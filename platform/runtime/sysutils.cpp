@@ -243,6 +243,13 @@ bool FileExists(const AnsiString& fileName) {
   return stat(NativeFileName(fileName).c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
+bool FileIsReadOnly(const AnsiString& nativeName) {
+  struct stat st;
+  if (stat(nativeName.c_str(), &st) != 0) return false;
+  return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 ||
+         access(nativeName.c_str(), W_OK) != 0;
+}
+
 bool DeleteFile(const AnsiString& fileName) {
   return unlink(NativeFileName(fileName).c_str()) == 0;
 }

@@ -193,6 +193,11 @@ AnsiString ExtractFilePath(const AnsiString& fileName);  // folder with its sepa
 AnsiString ExtractFileName(const AnsiString& fileName);
 AnsiString ExpandFileName(const AnsiString& fileName);   // absolute, native separators
 bool FileExists(const AnsiString& fileName);
+// A file that has no write permission at all is read-only for every writer, root
+// included, as a read-only file is on the systems these files come from; one this
+// process may not write is read-only too. False when there is no such file. The one
+// rule of every file writer; nativeName as the system's file calls take it.
+bool FileIsReadOnly(const AnsiString& nativeName);
 bool DeleteFile(const AnsiString& fileName);
 // The file name as this system's file calls take it: each backslash that is a
 // character of its own (never the trail byte of a double-byte one) becomes '/'.

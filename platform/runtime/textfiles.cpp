@@ -49,6 +49,8 @@ void AssignFile(TextFile& f, const AnsiString& name) { f.FName = NativeFileName(
 void Rewrite(TextFile& f) {
   if (f.FFd >= 0) CloseFile(f);
   f.FBuffer.clear();
+  // Root could open it all the same; the rule of every writer holds for it too.
+  if (FileIsReadOnly(f.FName)) Fail(EACCES, f.FName);
   for (;;) {
     // No O_TRUNC: the file is emptied only once it is locked and known to be linked,
     // so a batch that reads it under LOCK_SH never sees a half-written file and its

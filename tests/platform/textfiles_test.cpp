@@ -98,4 +98,16 @@ TEST_F(TextFileTest, AReadOnlyFileIsAccessDenied) {
   EXPECT_EQ(ReadFileBytes(path), "keep");
 }
 
+// The rule of every file writer here: no write permission at all is read-only for
+// root too, who could otherwise open it.
+TEST_F(TextFileTest, AFileWithoutWritePermissionIsReadOnlyForThisProcessToo) {
+  const std::string path = dir.File("send.bat");
+  WriteFileBytes(path, "keep");
+  chmod(path.c_str(), 0444);
+  EXPECT_EQ(ErrorOfWriting(path), "File access denied");
+  EXPECT_EQ(ReadFileBytes(path), "keep");
+  chmod(path.c_str(), 0200);  // write permission only: a writer may
+  EXPECT_EQ(ErrorOfWriting(path), "");
+}
+
 }  // namespace
