@@ -1,5 +1,6 @@
 #include "send.h"
 
+#include "batchlock.h"
 #include "netsendline.h"
 #include "sysutils.h"
 #include "textfiles.h"
@@ -46,8 +47,15 @@ void SendToSelected(TSendValues& values) {
   }
   TStringList names;
   names.SetCommaText(recipients);
-  WriteSendBatch(names, message);
-  WinExec(kBatchFile, SW_HIDE);
+  unsigned started;
+  {
+    // Until our interpreter has read the batch, no other send in this folder writes one.
+    TBatchFolderLock handOver(kBatchFile);
+    WriteSendBatch(names, message);
+    started = WinExec(kBatchFile, SW_HIDE);
+  }
+  // A batch that did not start sent nothing: say why, and claim no send.
+  if (started < 32) throw EInOutError::FromCode(static_cast<int>(started));
   values.SetStatusText(Utf8ToAnsi("刚给 ") + recipients + Utf8ToAnsi(" 发送了消息:") +
                        ShownMessage(message));
 }

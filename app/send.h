@@ -21,5 +21,6 @@ void WriteSendBatch(const TStrings& names, const AnsiString& message);
 // Sends the memo to every name of the recipient line (comma text) and reports in the
 // status bar; refuses, with a status text, an empty recipient line or an empty memo.
 // An EInOutError from writing the batch propagates, nothing is started then and the
-// status text stays.
+// status text stays; so does one for a batch that cannot be started, with the
+// run-time's message for WinExec's code.
 void SendToSelected(TSendValues& values);

@@ -6,6 +6,7 @@
 
 #include <cerrno>
 
+#include "batchlock.h"
 #include "sysutils.h"
 
 namespace {
@@ -61,6 +62,11 @@ bool Unchanged(int fd, const TBatchFile& batch) {
          ReadAll(fd, text) && text == batch.Text;
 }
 
+TDeleteResult Unlink(const AnsiString& fileName) {
+  if (unlink(fileName.c_str()) == 0) return TDeleteResult::Deleted;
+  return errno == ENOENT ? TDeleteResult::Missing : TDeleteResult::Failed;
+}
+
 }  // namespace
 
 bool ReadBatchFile(const AnsiString& fileName, TBatchFile& file) {
@@ -80,6 +86,8 @@ bool ReadBatchFile(const AnsiString& fileName, TBatchFile& file) {
 }
 
 TDeleteResult DeleteFileGuarded(const AnsiString& fileName, const TBatchFile& batch) {
+  // No send in this folder is between writing its batch and handing it over meanwhile.
+  TBatchFolderLock folder(fileName);
   struct stat st;
   if (stat(fileName.c_str(), &st) != 0) {
     if (errno == ENOENT || errno == ENOTDIR) return TDeleteResult::Missing;
@@ -87,13 +95,13 @@ TDeleteResult DeleteFileGuarded(const AnsiString& fileName, const TBatchFile& ba
   }
   const bool isBatch = (st.st_dev == batch.Dev && st.st_ino == batch.Ino) ||
                        ExpandFileName(fileName) == batch.Path;
-  if (isBatch) {
-    // O_NONBLOCK: whatever stands there now, opening it must not wait.
-    TFd fd(open(fileName.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
-    if (fd.Get() < 0) return errno == ENOENT ? TDeleteResult::Missing : TDeleteResult::Failed;
-    if (!Lock(fd.Get(), LOCK_EX)) return TDeleteResult::Failed;
-    if (!Unchanged(fd.Get(), batch)) return TDeleteResult::Kept;
-  }
-  if (unlink(fileName.c_str()) == 0) return TDeleteResult::Deleted;
-  return errno == ENOENT ? TDeleteResult::Missing : TDeleteResult::Failed;
+  if (!isBatch) return Unlink(fileName);
+  // O_NONBLOCK: whatever stands there now, opening it must not wait.
+  TFd fd(open(fileName.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
+  if (fd.Get() < 0) return errno == ENOENT ? TDeleteResult::Missing : TDeleteResult::Failed;
+  if (!Lock(fd.Get(), LOCK_EX)) return TDeleteResult::Failed;
+  if (!Unchanged(fd.Get(), batch)) return TDeleteResult::Kept;
+  // Still locked: a writer waiting for the lock finds the file unlinked and makes one
+  // anew, so its batch is never the one that goes here.
+  return Unlink(fileName);
 }

@@ -1,8 +1,8 @@
 // The batch file's side of the send.bat hand-over: the interpreter reads the whole
-// file under a shared lock and keeps its identity; deleting it later takes the
-// exclusive lock and deletes it only while it is still the batch that was read. The
-// writer rewrites send.bat in place under the exclusive lock, so a later send's batch
-// is never deleted by an earlier interpreter.
+// file under a shared lock and keeps its identity; deleting it later takes the folder's
+// batch lock and the file's exclusive lock and deletes it, still locked, only while it
+// is still the batch that was read. The writer rewrites send.bat in place under the
+// exclusive lock, so a later send's batch is never deleted by an earlier interpreter.
 #pragma once
 
 #include <sys/stat.h>

@@ -105,4 +105,16 @@ TEST_F(WindowSendTest, ABatchThatCannotBeWrittenShowsTheErrorAndStartsNothing) {
   EXPECT_FALSE(FileExists(Tools.File("runs")));
 }
 
+TEST_F(WindowSendTest, ABatchThatCannotBeStartedShowsWhyAndKeepsTheStatus) {
+  SetCommandInterpreter(Tools.File("no-cmd"));
+  W->txtComputerList->SetText("alpha");
+  Type("hello");
+  W->StatusBar1->Panels()->Items(0)->SetText("before");
+  Click(W->BtnSend, {10, 10});
+  ASSERT_EQ(Boxes.size(), 1u);
+  EXPECT_EQ(Boxes[0].Text, "File not found.");
+  EXPECT_EQ(Boxes[0].Caption, Application->Title());
+  EXPECT_EQ(Status(), "before");
+}
+
 }  // namespace

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
+#include <functional>
+#include <thread>
 #include <vector>
 
 #include "send.h"
@@ -120,17 +124,84 @@ TEST_F(SendTest, TheStatusShowsAtMostFiftyBytesOfWholeCharacters) {
 }
 
 TEST_F(SendTest, AnUnwritableBatchRaisesAndChangesNothing) {
-  std::filesystem::create_directory(work.File("send.bat"));
-  values.Recipients = "PC1";
-  values.Memo = "hello";
-  try {
-    SendToSelected(values);
-    ADD_FAILURE() << "no EInOutError";
-  } catch (const EInOutError& e) {
-    EXPECT_EQ(e.Message(), "File access denied");
+  const std::string batch = work.File("send.bat");
+  const struct {
+    const char* what;
+    std::function<void()> make;
+  } cases[] = {
+      {"a folder", [&] { std::filesystem::create_directory(batch); }},
+      // Read-only for every writer, whoever runs the program.
+      {"a read-only file", [&] {
+         WriteFileBytes(batch, "keep");
+         chmod(batch.c_str(), 0444);
+       }},
+  };
+  for (const auto& c : cases) {
+    std::filesystem::remove_all(batch);
+    c.make();
+    values.Recipients = "PC1";
+    values.Memo = "hello";
+    try {
+      SendToSelected(values);
+      ADD_FAILURE() << "no EInOutError: " << c.what;
+    } catch (const EInOutError& e) {
+      EXPECT_EQ(e.Message(), "File access denied") << c.what;
+    }
+    EXPECT_EQ(values.Status, "before") << c.what;
+    EXPECT_EQ(Started(), "") << c.what;
   }
-  EXPECT_EQ(values.Status, "before");
-  EXPECT_EQ(Started(), "");
+  EXPECT_EQ(ReadFileBytes(batch), "keep");
+}
+
+TEST_F(SendTest, ABatchThatCannotBeStartedRaisesAndClaimsNoSend) {
+  const struct {
+    const char* what;
+    std::string interpreter;
+    const char* message;
+  } cases[] = {
+      {"missing interpreter", tools.File("no-cmd"), "File not found"},
+      {"interpreter not executable", tools.File("started"), "File access denied"},
+  };
+  WriteFileBytes(tools.File("started"), "");
+  for (const auto& c : cases) {
+    SetCommandInterpreter(c.interpreter);
+    values.Status = "before";
+    try {
+      Send("PC1", "hello");
+      ADD_FAILURE() << "no EInOutError: " << c.what;
+    } catch (const EInOutError& e) {
+      EXPECT_EQ(e.Message(), c.message) << c.what;
+    }
+    EXPECT_EQ(values.Status, "before") << c.what;
+    EXPECT_TRUE(BatchWritten()) << c.what;  // written, and left as it is
+  }
+}
+
+// Another instance in the same folder sends while our interpreter has yet to read our
+// batch (this one takes its time): it must not write over the batch before then. The
+// two sends run on two threads: each holds locks of its own, as two processes would.
+TEST_F(SendTest, ASecondInstanceWaitsUntilTheFirstBatchHasBeenRead) {
+  const std::string slow = tools.File("slow-cmd");
+  WriteFileBytes(slow, "#!/bin/sh\nsleep 0.3\ncp send.bat \"" + tools.File("seen") + ".$$\"\n");
+  chmod(slow.c_str(), 0755);
+  SetCommandInterpreter(slow);
+  TFakeValues first, second;
+  first.Recipients = "FIRST";
+  first.Memo = "one";
+  second.Recipients = "SECOND";
+  second.Memo = "two";
+  std::thread other([&] { SendToSelected(first); });
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  SendToSelected(second);
+  other.join();
+
+  std::vector<std::string> seen;
+  for (const auto& e : std::filesystem::directory_iterator(tools.Path()))
+    if (e.path().filename().string().rfind("seen.", 0) == 0) seen.push_back(ReadFileBytes(e.path()));
+  std::sort(seen.begin(), seen.end());
+  const std::string tail = " del .\\send.bat\r\n";
+  EXPECT_EQ(seen, (std::vector<std::string>{"@echo off\r\nnet send FIRST one\r\n" + tail,
+                                            "@echo off\r\nnet send SECOND two\r\n" + tail}));
 }
 
 }  // namespace
