@@ -1,12 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <string>
 #include <vector>
 
 #include "batch.h"
 #include "netsendline.h"
 #include "test_util.h"
+#include "textfiles.h"
 
 namespace {
 
@@ -98,6 +105,84 @@ TEST(NetSendLine, TheInterpreterHandsNetSendExactlyTheNameAndTheMessage) {
     EXPECT_TRUE(std::filesystem::is_empty(dir.Path())) << "line: " << line;
   }
   unsetenv("QUILLET_T");
+}
+
+// Runs send.bat in the current folder with the built interpreter, stand-ins for
+// smbclient (recording each message's name and text in order) and testparm first on
+// PATH, and a configuration whose dos charset is 936: the bytes arrive unconverted.
+std::vector<std::pair<std::string, std::string>> RunWithRealInterpreter(const TempDir& tools) {
+  std::filesystem::create_directories(tools.File(".smb"));
+  std::filesystem::create_directories(tools.File("sent"));
+  WriteFileBytes(tools.File(".smb/smb.conf"), "[global]\ndos charset = CP936\n");
+  const std::string sent = tools.File("sent");
+  WriteFileBytes(tools.File("smbclient"),
+                 "#!/bin/sh\nn=$(ls '" + sent + "' | wc -l)\n"
+                 "for a in \"$@\"; do case \"$a\" in --message=*) m=\"${a#--message=}\";; esac; done\n"
+                 "printf '%s' \"$m\" > '" + sent + "/tmp'\ncat >> '" + sent + "/tmp'\n"
+                 "mv '" + sent + "/tmp' '" + sent + "/'$(printf %04d $n)\n");
+  WriteFileBytes(tools.File("testparm"), "#!/bin/sh\nexit 1\n");
+  chmod(tools.File("smbclient").c_str(), 0755);
+  chmod(tools.File("testparm").c_str(), 0755);
+  std::vector<std::string> env = {"PATH=" + tools.Path() + ":" + std::getenv("PATH"),
+                                  "HOME=" + tools.Path(), "QUILLET_ACP=936"};
+  std::vector<char*> envp;
+  for (std::string& v : env) envp.push_back(v.data());
+  envp.push_back(nullptr);
+  const char* argv[] = {QUILLET_BIN_DIR "/cmd", "/c", ".\\send.bat", nullptr};
+  pid_t pid;
+  int status = -1;
+  if (posix_spawn(&pid, argv[0], nullptr, nullptr, const_cast<char**>(argv), envp.data()) != 0 ||
+      waitpid(pid, &status, 0) != pid)
+    ADD_FAILURE() << "cmd did not run";
+  std::vector<std::pair<std::string, std::string>> messages;
+  std::vector<std::string> files;
+  for (const auto& e : std::filesystem::directory_iterator(sent)) files.push_back(e.path());
+  std::sort(files.begin(), files.end());
+  // The name ends at the first byte the text cannot start with here: each text below
+  // begins with '|'.
+  for (const std::string& f : files) {
+    const std::string bytes = ReadFileBytes(f);
+    const std::size_t bar = bytes.find('|');
+    messages.emplace_back(bytes.substr(0, bar), bar == std::string::npos ? "" : bytes.substr(bar));
+  }
+  return messages;
+}
+
+// Control bytes in a name, a CR before a closing quote above all, cannot move the
+// boundary between name and text: each name reaches net send as one argument, with
+// its CRs dropped as the interpreter drops them and LF, Ctrl-Z and NUL as blanks.
+TEST(NetSendLine, ControlBytesInANameCannotMoveItsEndThroughTheRealInterpreter) {
+  TempDir dir, tools;
+  ChangeDir cd(dir.Path());
+  CodePageScope cp(936);
+  const struct {
+    std::string name, wantName;
+  } cases[] = {
+      {"a\\\r", "a\\"},
+      {"bob\\\r\" PWNED", "bob\\\" PWNED"},
+      {"bob\\\\\r\r\"\r x", "bob\\\\\" x"},
+      {"\r\"\r", "\""},
+      {"x\\\r\\\r", "x\\\\"},
+      {"\r", ""},
+      {"a\nb\\\n\"c", "a b\\ \"c"},
+      {"a\x1A\\\r\x1A", "a \\ "},
+      {"a\0b\\"s, "a b\\"},
+      {"t\tab\x01\x02\x1B\x7F\\", "t\tab\x01\x02\x1B\x7F\\"},
+      {"\x1F\\\"", "\x1F\\\""},
+  };
+  TextFile batch;
+  AssignFile(batch, ".\\send.bat");
+  Rewrite(batch);
+  Writeln(batch, "@echo off");
+  std::vector<std::pair<std::string, std::string>> want;
+  int n = 0;
+  for (const auto& c : cases) {
+    const std::string text = "|message " + std::to_string(n++) + " \" PWNED";
+    Writeln(batch, NetSendLine(c.name, text));
+    want.emplace_back(c.wantName, text);
+  }
+  CloseFile(batch);
+  EXPECT_EQ(RunWithRealInterpreter(tools), want);
 }
 
 }  // namespace
