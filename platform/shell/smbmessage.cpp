@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "process.h"
+#include "sambaconf.h"
 #include "sysutils.h"
 
 AnsiString UserSmbConf() {
@@ -18,13 +19,20 @@ AnsiString UserSmbConf() {
 }
 
 std::string SambaDosCharset(const AnsiString& smbConf) {
-  // testparm's -s only suppresses its prompt; the configuration is its argument.
-  std::vector<std::string> argv = {"testparm", "-s", "--parameter-name=dos charset"};
-  if (!smbConf.empty()) argv.push_back(smbConf);
-  std::string out;
-  if (RunProgram(argv, std::string(), &out) != 0) return "CP850";
-  const std::string charset = Trim(out.substr(0, out.find('\n')));
-  return charset.empty() ? "CP850" : charset;
+  const std::string conf = smbConf.empty() ? kSystemSmbConf : smbConf;
+  std::string charset;
+  TSambaAnswer answer = GlobalParameterIn(conf, "dos charset", charset);
+  if (answer == TSambaAnswer::Unknown) {
+    // Only Samba can follow this configuration: testparm -s prints the parameters
+    // that differ from Samba's defaults (its first -s only suppresses a prompt).
+    std::vector<std::string> argv = {"testparm", "-s"};
+    if (!smbConf.empty()) argv.push_back(smbConf);
+    std::string out;
+    answer = RunProgram(argv, std::string(), &out) == 0
+                 ? GlobalParameterOf(out, "dos charset", charset)
+                 : TSambaAnswer::NotSet;
+  }
+  return answer == TSambaAnswer::Set && !charset.empty() ? charset : kPeerDosCharset;
 }
 
 std::vector<std::string> ConvertInPieces(const AnsiString& text, const std::string& charset,
@@ -52,17 +60,27 @@ std::vector<std::string> ConvertInPieces(const AnsiString& text, const std::stri
   return pieces;
 }
 
-int SendSmbMessage(const AnsiString& name, const AnsiString& text) {
-  const AnsiString conf = UserSmbConf();
-  const std::string charset = SambaDosCharset(conf);
+TSmbClientSetup LearnSmbClientSetup() {
+  TSmbClientSetup setup;
+  setup.Conf = UserSmbConf();
+  setup.Charset = SambaDosCharset(setup.Conf);
   const passwd* user = getpwuid(getuid());
-  // --message=NAME: a name that starts with '-' stays a name.
+  setup.Login = user ? user->pw_name : "nobody";
+  return setup;
+}
+
+int SendSmbMessage(const TSmbClientSetup& setup, const AnsiString& name,
+                   const AnsiString& text) {
+  const std::string& charset = setup.Charset;
+  // --message=NAME: a name that starts with '-' stays a name. The unix charset is the
+  // dos charset, so that smbclient converts nothing (see the header).
   std::vector<std::string> argv = {
       "smbclient", "--message=" + ConvertCodeset(name, ACPCodeset(), charset.c_str()),
-      "-N", "-U", user ? user->pw_name : "nobody", "--option=unix charset=" + charset};
-  if (!conf.empty()) {
+      "-N", "-U", setup.Login, "--option=dos charset=" + charset,
+      "--option=unix charset=" + charset};
+  if (!setup.Conf.empty()) {
     argv.push_back("-s");
-    argv.push_back(conf);
+    argv.push_back(setup.Conf);
   }
   for (const std::string& piece : ConvertInPieces(text, charset, kSmbMessageMax)) {
     // After a failed piece the rest would arrive as a message of its own: stop.

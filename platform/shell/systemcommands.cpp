@@ -8,7 +8,8 @@
 #include "sysutils.h"
 
 int TSystemCommands::NetSend(const AnsiString& name, const AnsiString& text) {
-  const int status = SendSmbMessage(name, text);
+  if (!FSmbClient) FSmbClient = LearnSmbClientSetup();
+  const int status = SendSmbMessage(*FSmbClient, name, text);
   if (status >= 0) return status;
   Error(AnsiString("Cannot start smbclient: ") + std::strerror(errno));
   return 1;

@@ -3,8 +3,11 @@
 // errors to standard error.
 #pragma once
 
+#include <optional>
+
 #include "batch.h"
 #include "batchfile.h"
+#include "smbmessage.h"
 
 class TSystemCommands : public TCommandSink {
  public:
@@ -17,4 +20,5 @@ class TSystemCommands : public TCommandSink {
 
  private:
   const TBatchFile& FBatch;
+  std::optional<TSmbClientSetup> FSmbClient;  // at the first net send
 };

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -30,9 +31,12 @@ echo $((n + 1)) > "$FAKE_LOG/count"
 if [ -n "$FAKE_REWRITE" ]; then printf '%s' "$FAKE_REWRITE" > send.bat; fi
 )";
 
+// Prints, as testparm -s does, the non-default parameters: a dos charset when one is
+// given. Each run adds its arguments to the log.
 const char kFakeTestparm[] = R"(#!/bin/sh
-printf '%s\n' "$@" > "$FAKE_LOG/testparm.argv"
-echo "$FAKE_CHARSET"
+printf '%s\n' "$@" >> "$FAKE_LOG/testparm.argv"
+printf '[global]\n'
+if [ -n "$FAKE_CHARSET" ]; then printf '\tdos charset = %s\n' "$FAKE_CHARSET"; fi
 )";
 
 class ShellCmd : public ::testing::Test {
@@ -110,18 +114,19 @@ class ShellCmd : public ::testing::Test {
 std::string Login() { return getpwuid(getuid())->pw_name; }
 
 TEST_F(ShellCmd, SendsEachLineInTheDosCharsetAndDeletesTheBatch) {
-  WriteFile(".smb/smb.conf", "[global]\n");
+  WriteFile(".smb/smb.conf", "[global]\n\tdos charset = UTF-8\n");
   // GBK: 你好 and 第二.
   WriteFile("send.bat",
             "@echo off\r\nnet send PC1 \xC4\xE3\xBA\xC3 world\r\n"
             "net send \"PC 2\" \xB5\xDA\xB6\xFE\r\n del .\\send.bat\r\n");
-  EXPECT_EQ(RunCmd("UTF-8"), 0);
+  EXPECT_EQ(RunCmd(""), 0);
   EXPECT_EQ(ReadyBytes.size(), 1u);
   const std::string conf = FDir + "/.smb/smb.conf";
-  EXPECT_EQ(ReadFile("log/testparm.argv"), "-s\n--parameter-name=dos charset\n" + conf + "\n");
+  EXPECT_FALSE(Exists("log/testparm.argv")) << "a plain configuration is read directly";
   ASSERT_EQ(Runs(), 2);
-  const std::string options =
-      "-N\n-U\n" + Login() + "\n--option=unix charset=UTF-8\n-s\n" + conf + "\n";
+  const std::string options = "-N\n-U\n" + Login() +
+                              "\n--option=dos charset=UTF-8\n--option=unix charset=UTF-8\n-s\n" +
+                              conf + "\n";
   EXPECT_EQ(ReadFile("log/smbclient.0.argv"), "--message=PC1\n" + options);
   EXPECT_EQ(ReadFile("log/smbclient.0.stdin"), "\xE4\xBD\xA0\xE5\xA5\xBD world");
   EXPECT_EQ(ReadFile("log/smbclient.1.argv"), "--message=PC 2\n" + options);
@@ -130,14 +135,81 @@ TEST_F(ShellCmd, SendsEachLineInTheDosCharsetAndDeletesTheBatch) {
   EXPECT_FALSE(Exists("send.bat"));
 }
 
+// The charset smbclient is given, by what the user's configuration says of it; Samba's
+// own default would turn Chinese text into question marks, so none set means CP936.
+TEST_F(ShellCmd, TheConfiguredDosCharsetOrElseCP936) {
+  const std::string system = SambaDosCharset("");  // what the system's file says
+  const struct {
+    const char* conf;  // nullptr: no $HOME/.smb/smb.conf, the system's file without -s
+    std::string want;
+  } cases[] = {
+      {nullptr, system},
+      {"[global]\n", "CP936"},
+      {"[global]\n   DOS  Charset=CP850\n", "CP850"},  // set, even to Samba's default
+      {"dos charset = UTF-8\n[global]\nworkgroup = W\n", "UTF-8"},
+      {"[global]\n# dos charset = UTF-8\n; dos charset = UTF-8\n", "CP936"},
+      {"[global]\ndos charset = UTF-8\n[share]\ndos charset = CP850\n", "UTF-8"},
+      {"[global]\nworkgroup = W \\\n  dos charset = UTF-8\n", "CP936"},  // continued
+      {"[global]\ninclude = INCLUDED\n", "CP1252"},
+      {"[global]\ninclude = MISSING\n", "CP936"},
+  };
+  WriteFile("included.conf", "[global]\ndos charset = CP1252\n");
+  for (const auto& c : cases) {
+    const char* what = c.conf ? c.conf : "no user configuration";
+    std::filesystem::remove_all(FDir + "/log");
+    std::filesystem::create_directories(FDir + "/log");
+    std::filesystem::remove_all(FDir + "/.smb");
+    if (c.conf) {
+      std::string conf = c.conf;
+      for (auto [from, to] : {std::pair<std::string, std::string>{"INCLUDED", FDir + "/included.conf"},
+                              {"MISSING", FDir + "/missing.conf"}})
+        if (const std::size_t at = conf.find(from); at != std::string::npos)
+          conf.replace(at, from.size(), to);
+      WriteFile(".smb/smb.conf", conf);
+    }
+    WriteFile("send.bat", "@echo off\r\nnet send PC \xC4\xE3\r\n");
+    EXPECT_EQ(RunCmd("FROM-TESTPARM"), 0) << what;
+    const std::string argv = ReadFile("log/smbclient.0.argv");
+    EXPECT_NE(argv.find(std::string("\n--option=dos charset=") + c.want +
+                        "\n--option=unix charset=" + c.want + "\n"),
+              std::string::npos)
+        << what << "\n" << argv;
+    EXPECT_EQ(argv.find("\n-s\n") == std::string::npos, c.conf == nullptr) << what;
+    EXPECT_FALSE(Exists("log/testparm.argv")) << what;
+  }
+}
+
+// Where only Samba can follow the configuration, testparm's list of what differs from
+// the defaults tells, once for the whole batch.
+TEST_F(ShellCmd, AConfigurationOnlySambaCanFollowIsAskedOfTestparmOncePerRun) {
+  WriteFile(".smb/smb.conf", "[global]\ninclude = /etc/samba/%m.conf\n");
+  const std::string conf = FDir + "/.smb/smb.conf";
+  const std::string batch = "@echo off\r\nnet send A x\r\nnet send B y\r\nnet send C z\r\n";
+  for (const char* charset : {"UTF-8", ""}) {
+    std::filesystem::remove_all(FDir + "/log");
+    std::filesystem::create_directories(FDir + "/log");
+    WriteFile("send.bat", batch);
+    EXPECT_EQ(RunCmd(charset), 0);
+    EXPECT_EQ(ReadFile("log/testparm.argv"), "-s\n" + conf + "\n") << "one run only";
+    ASSERT_EQ(Runs(), 3);
+    const std::string want = *charset ? charset : "CP936";
+    for (int n = 0; n < 3; ++n)
+      EXPECT_NE(ReadFile("log/smbclient." + std::to_string(n) + ".argv")
+                    .find("--option=unix charset=" + want + "\n"),
+                std::string::npos)
+          << charset;
+  }
+}
+
 TEST_F(ShellCmd, CutsALongMessageAtCharacterBoundaries) {
   std::string gbk = "ab", utf8 = "ab";
   for (int i = 0; i < 1000; ++i) {
     gbk += "\xC4\xE3";
     utf8 += "\xE4\xBD\xA0";
   }
+  WriteFile(".smb/smb.conf", "[global]\ndos charset = UTF-8\n");
   WriteFile("send.bat", "@echo off\r\nnet send PC " + gbk + "\r\n");
-  EXPECT_EQ(RunCmd("UTF-8"), 0);
+  EXPECT_EQ(RunCmd(""), 0);
   ASSERT_GE(Runs(), 2);
   std::string joined;
   for (int n = 0; n < Runs(); ++n) {
@@ -145,8 +217,6 @@ TEST_F(ShellCmd, CutsALongMessageAtCharacterBoundaries) {
     EXPECT_LE(piece.size(), kSmbMessageMax);
     EXPECT_EQ(ConvertCodeset(ConvertCodeset(piece, "UTF-8", "UTF-16LE"), "UTF-16LE", "UTF-8"),
               piece) << "piece " << n << " cuts a character";
-    EXPECT_EQ(ReadFile("log/smbclient." + std::to_string(n) + ".argv").find("\n-s\n"),
-              std::string::npos);
     joined += piece;
   }
   EXPECT_EQ(joined, utf8);
