@@ -3,9 +3,12 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QTranslator>
 #include <memory>
 
 #include "msgqueue.h"
@@ -18,6 +21,21 @@ std::unique_ptr<QApplication> OwnQtApplication;
 // The screen outlives the application, whose forms leave the screen as they go.
 TScreen TheScreen(nullptr);
 TApplication TheApplication(nullptr);
+
+// The texts of Qt's own widgets (the edit and memo context menus) in the language of
+// the locale, like every other text of the windows; loaded again when it changes.
+void LoadToolkitTranslations() {
+  static QTranslator* translator = nullptr;
+  static QString loadedFor;
+  const QLocale locale;
+  if (translator && loadedFor == locale.name()) return;
+  if (!translator) translator = new QTranslator;
+  QCoreApplication::removeTranslator(translator);
+  loadedFor = locale.name();
+  if (translator->load(locale, "qtbase", "_",
+                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    QCoreApplication::installTranslator(translator);
+}
 
 TMessageBoxHandler& MessageBoxHandler() {
   static TMessageBoxHandler handler;
@@ -76,6 +94,7 @@ void TApplication::Initialize() {
     static char* argv[] = {exe.data(), nullptr};
     OwnQtApplication = std::make_unique<QApplication>(argc, argv);
   }
+  LoadToolkitTranslations();
   // The program ends when the main form closes or WM_QUIT comes, not with a window.
   if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
     app->setQuitOnLastWindowClosed(false);

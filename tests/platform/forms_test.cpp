@@ -3,7 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMenu>
+#include <QPlainTextEdit>
 #include <QTimer>
+#include <memory>
 #include <string>
 
 #include "control_probe.h"
@@ -188,6 +193,38 @@ TEST(FormShow, OnShowComesBeforeTheWindowAppearsAndCentersOnTheScreen) {
   EXPECT_TRUE(f.Form->Widget()->isVisible());
   EXPECT_EQ(f.Form->Left(), (Screen->Width() - 400) / 2);
   EXPECT_EQ(f.Form->Top(), (Screen->Height() - 300) / 2);
+}
+
+// The context menus of the edit and the memo are Qt's own: their texts follow the
+// locale, as every other text of the windows does.
+TEST(ApplicationInitialize, LoadsTheToolkitsTranslationsForTheLocale) {
+  auto menuTexts = [] {
+    QLineEdit edit;
+    QPlainTextEdit memo;
+    std::unique_ptr<QMenu> editMenu(edit.createStandardContextMenu());
+    std::unique_ptr<QMenu> memoMenu(memo.createStandardContextMenu());
+    std::vector<std::string> texts;
+    for (QMenu* menu : {editMenu.get(), memoMenu.get()})
+      for (QAction* a : menu->actions())
+        if (!a->isSeparator()) texts.push_back(a->text().left(2).toStdString());
+    return texts;
+  };
+  const QLocale before;
+  QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
+  Application->Initialize();
+  const std::vector<std::string> chinese = menuTexts();
+  QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+  Application->Initialize();
+  const std::vector<std::string> english = menuTexts();
+  QLocale::setDefault(before);
+  Application->Initialize();
+
+  // Qt's own Chinese for "Undo" is 撤消, a variant of 撤销.
+  const std::vector<std::string> first = {"撤消", "重做", "剪切", "复制", "粘贴"};
+  ASSERT_GE(chinese.size(), first.size());
+  EXPECT_EQ(std::vector<std::string>(chinese.begin(), chinese.begin() + 5), first);
+  ASSERT_FALSE(english.empty());
+  EXPECT_EQ(english[0], "&U");
 }
 
 }  // namespace
