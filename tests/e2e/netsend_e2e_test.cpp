@@ -17,11 +17,13 @@ constexpr auto kArrivalLimit = 30s;
 
 // Runs `cmd /c .\send.bat` in the folder as the program starts it: with the code page
 // the batch was written in.
-ChildResult RunSendBatch(const TempDir& dir, const std::string& batch) {
+ChildResult RunSendBatch(const TempDir& dir, const std::string& batch,
+                         const std::string& home = std::string()) {
   WriteFileBytes(dir.File("send.bat"), batch);
   ChildOptions options;
   options.workDir = dir.Path();
   options.env = {"QUILLET_ACP=936"};
+  if (!home.empty()) options.env.push_back("HOME=" + home);
   return RunChild({QUILLET_BIN_DIR "/cmd", "/c", ".\\send.bat"}, 60s, options);
 }
 
@@ -73,6 +75,21 @@ TEST_F(NetSendE2ETest, LongTextArrivesWholeAcrossSeveralMessages) {
   EXPECT_TRUE(SomeOrderConcatenatesTo(TextsInCp936(arrived), text))
       << "sizes arrived: " << ::testing::PrintToString(Sizes(TextsInCp936(arrived)))
       << " of " << text.size() << " bytes";
+}
+
+// A stock client configuration names no dos charset, and Samba's default (CP850) has no
+// Chinese: the interpreter sends CP936, the code page of the peers.
+TEST_F(NetSendE2ETest, WithNoDosCharsetConfiguredChineseArrivesIntact) {
+  TempDir dir, home;
+  std::filesystem::create_directories(home.File(".smb"));
+  WriteFileBytes(home.File(".smb/smb.conf"), Peer().ClientConfText(false));
+  const ChildResult run = RunSendBatch(dir, Batch({Cp936("你好")}), home.Path());
+  EXPECT_EQ(run.exitCode, 0) << run.output;
+
+  const ArrivedMessages arrived = Peer().WaitForMessages(
+      [](const ArrivedMessages& m) { return !m.empty(); }, kArrivalLimit);
+  ASSERT_EQ(arrived.size(), 1u);
+  EXPECT_EQ(arrived[0].text, "你好");  // the peer writes its unix charset, UTF-8
 }
 
 }  // namespace

@@ -141,7 +141,9 @@ void SambaPeer::WriteServerConf() const {
   WriteFileBytes(Path("peer/smb.conf"), c.str());
 }
 
-void SambaPeer::WriteClientConf() const {
+void SambaPeer::WriteClientConf() const { WriteFileBytes(ClientConf(), ClientConfText(true)); }
+
+std::string SambaPeer::ClientConfText(bool withCharsets) const {
   const std::string dir = Path("home/.smb");
   std::ostringstream c;
   c << "[global]\n"
@@ -150,9 +152,11 @@ void SambaPeer::WriteClientConf() const {
     << "client min protocol = NT1\nclient max protocol = NT1\n"
     << "name resolve order = bcast\n"
     << "interfaces = " << FClientAddress << "/" << FPrefix << "\n"
-    << "dos charset = " << DosCharset << "\nunix charset = " << UnixCharset << "\n"
+    << (withCharsets ? std::string("dos charset = ") + DosCharset + "\nunix charset = " +
+                           UnixCharset + "\n"
+                     : std::string())
     << DirLines(dir, NmbdSocketDir());
-  WriteFileBytes(ClientConf(), c.str());
+  return c.str();
 }
 
 void SambaPeer::Start(std::chrono::seconds limit) {

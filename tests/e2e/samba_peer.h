@@ -44,6 +44,8 @@ class SambaPeer {
 
   const std::string& PeerAddress() const { return FPeerAddress; }
   std::string ClientConf() const;
+  // The client's configuration; without charsets it leaves both at Samba's defaults.
+  std::string ClientConfText(bool withCharsets) const;
   // The messages that arrived since the last call, taken away from the drop folder.
   ArrivedMessages TakeMessages();
   // Takes messages until `enough` holds for all taken so far, or `limit` passes.
