@@ -158,7 +158,11 @@ void Report(const char* what, std::size_t messages, double seconds, const TCount
 int main(int argc, char** argv) {
   if (fs::path(argv[0]).filename() == "smbclient") return StandInSmbclient(argc, argv);
   if (fs::path(argv[0]).filename() == "testparm") {
-    std::printf("[global]\n");  // nothing differs from Samba's defaults
+    // As the configuration below says: asked for one parameter, its value; else the
+    // list of what differs from Samba's defaults.
+    for (int i = 1; i < argc; ++i)
+      if (std::strncmp(argv[i], "--parameter-name", 16) == 0) return std::puts("CP936") < 0;
+    std::printf("[global]\n\tdos charset = CP936\n");
     return 0;
   }
   const int rounds = argc > 1 ? std::atoi(argv[1]) : 10000;
