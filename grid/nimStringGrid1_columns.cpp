@@ -77,8 +77,11 @@ TColumn::~TColumn() { LeaveGrid(); }
 
 void TColumn::JoinGrid(TDataGrid1* Grid) {
   if (!Grid) return;
-  Grid->UpdateColCount(Collection()->Count());
-  if (!(Grid->ComponentState() & csDesigning)) FInternalCol = Collection()->Count() - 1;
+  // The grid's own collection counts, even for a column of another collection that
+  // names the grid.
+  const int count = Grid->Columns()->Count();
+  Grid->UpdateColCount(count);
+  if (!(Grid->ComponentState() & csDesigning)) FInternalCol = count - 1;
 }
 
 // The grid drops its last column, whichever column object goes; UpdateColCount does

@@ -98,6 +98,17 @@ TEST_F(GridTest, ColumnObjectsMadeOrFreedMoveColCount) {
   EXPECT_EQ(added->InternalCol(), 3);
 }
 
+// A column of another collection built on the grid takes the grid's own column count.
+TEST_F(GridTest, AColumnOfASecondCollectionOnTheGridKeepsItsColumns) {
+  Grid->SetColCount(3);
+  TDataGridColumns other(Grid.get(), &TColumn::StaticClassInfo());
+  TColumn* column = other.Add();
+  EXPECT_EQ(Grid->ColCount(), 3);
+  EXPECT_EQ(Grid->FixedCols(), 1);
+  EXPECT_EQ(Columns()->Count(), 3);
+  EXPECT_EQ(column->InternalCol(), 2);
+}
+
 // The grid's fixed column survives the old columns going before the copies come.
 TEST_F(GridTest, AssigningColumnsBringsColCountAlong) {
   TDataGridColumns source(nullptr, &TColumn::StaticClassInfo());
