@@ -397,6 +397,8 @@ class TWinControl : public TControl {
   TKeyPressEvent OnKeyPress;
 
  protected:
+  // Puts the children whose tab order the form resource stored at those places.
+  void Loaded() override;
   // Key handlers: each fires its event; Key 0 afterwards stops the key (or character).
   virtual void KeyDown(Word& Key, TShiftState Shift);
   virtual void KeyUp(Word& Key, TShiftState Shift);
@@ -448,9 +450,14 @@ class TWinControl : public TControl {
   // Lays the children out again because AControl changed: among children of one kind
   // that stand level, it comes first.
   void AlignControl(TControl* AControl);
+  // Moves the control to that place among its siblings (the end when out of range).
+  void UpdateTabOrder(int Value);
 
   std::vector<TControl*> FControls;
   std::vector<TWinControl*> FTabList;  // windowed children in tab order
+  // A tab order read from the form resource, applied when the parent has loaded: a
+  // later sibling must not squeeze an earlier one out of its place.
+  int FLoadedTabOrder = -1;
   bool FTabStop = false;
   TImeMode FImeMode = imDontCare;
   TImeName FImeName;

@@ -15,6 +15,14 @@ int TWinControl::TabOrder() const {
 }
 
 void TWinControl::SetTabOrder(int Value) {
+  if (ComponentState() & csLoading) {
+    FLoadedTabOrder = Value;
+    return;
+  }
+  UpdateTabOrder(Value);
+}
+
+void TWinControl::UpdateTabOrder(int Value) {
   if (!FParent) return;
   auto& list = FParent->FTabList;
   auto it = std::find(list.begin(), list.end(), this);
@@ -23,6 +31,21 @@ void TWinControl::SetTabOrder(int Value) {
   int n = static_cast<int>(list.size());
   if (Value < 0 || Value > n) Value = n;
   list.insert(list.begin() + Value, this);
+}
+
+void TWinControl::Loaded() {
+  TControl::Loaded();
+  // Each stored order takes its place, lowest first, so that each lands where it was
+  // stored; a control stored without one stays where it stands.
+  const std::size_t n = FTabList.size();
+  std::vector<TWinControl*> places(n, nullptr);
+  for (TWinControl* c : FTabList) {
+    if (c->FLoadedTabOrder >= 0 && static_cast<std::size_t>(c->FLoadedTabOrder) < n)
+      places[static_cast<std::size_t>(c->FLoadedTabOrder)] = c;
+    c->FLoadedTabOrder = -1;
+  }
+  for (std::size_t i = 0; i < n; ++i)
+    if (places[i]) places[i]->UpdateTabOrder(static_cast<int>(i));
 }
 
 void TWinControl::SetTabStop(bool Value) {

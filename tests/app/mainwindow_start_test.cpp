@@ -1,6 +1,11 @@
 // The main window as it starts, its layout, the page buttons and the popup menus.
 #include <gtest/gtest.h>
 
+#include <sstream>
+#include <string>
+
+#include "streaming.h"
+
 #include "mainwindow_fixture.h"
 
 namespace {
@@ -44,6 +49,29 @@ TEST_F(StartTest, TheBarsAndPanelsTakeTheirEdgesAndTheMemoTheRest) {
       {W->Panel2, Bounds(560, 1, 153, 28)},
   };
   for (const Case& c : cases) EXPECT_EQ(c.control->BoundsRect(), c.bounds) << c.control->Name();
+}
+
+// Every tab order the resource stores is the control's tab order once the window is
+// read, whatever order the controls came in.
+TEST_F(StartTest, EveryControlHasTheTabOrderItsResourceStores) {
+  Open();
+  const std::string_view* text = FindFormResource("TfrmMain");
+  ASSERT_NE(text, nullptr);
+  std::istringstream lines{std::string(*text)};
+  std::string line, object;
+  int checked = 0;
+  while (std::getline(lines, line)) {
+    std::istringstream words(line);
+    std::string first, second, third;
+    words >> first >> second >> third;
+    if (first == "object") object = second.substr(0, second.find(':'));
+    if (first != "TabOrder") continue;
+    auto* control = dynamic_cast<TWinControl*>(W->FindComponent(object));
+    ASSERT_NE(control, nullptr) << object;
+    EXPECT_EQ(control->TabOrder(), std::stoi(third)) << object;
+    ++checked;
+  }
+  EXPECT_GT(checked, 0);
 }
 
 TEST_F(StartTest, TheRecipientLineReachesToTheSendButtonsPanel) {
