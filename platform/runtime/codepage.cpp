@@ -93,6 +93,12 @@ std::size_t IconvCharLength(const AnsiString& s, std::size_t i, const char* code
   return result;
 }
 
+bool IsTrailByte(char c) {
+  const auto t = static_cast<unsigned char>(c);
+  if (t < 0x40) return false;
+  return GetACP() != CP_GBK || (t != 0x7F && t != 0xFF);
+}
+
 }  // namespace
 
 int GetACP() { return g_forced ? g_forced : LocaleCodePage(); }
@@ -132,9 +138,10 @@ std::size_t CharLength(const AnsiString& s, std::size_t i) {
     case 950:
     case 949:
     case 932:
-      // A lead byte takes the next byte with it, whatever that byte is: a trail byte
-      // may look like '|', '\\' or '^'.
-      return IsDBCSLeadByte(b) && left >= 2 ? 2 : 1;
+      // A lead byte takes a trail byte with it, and a trail byte may look like '|',
+      // '\\' or '^'; but no byte below 0x40 (a comma, a blank, a quote, a control) is a
+      // trail byte, nor 0x7F and 0xFF in 936: such a byte stands on its own.
+      return IsDBCSLeadByte(b) && left >= 2 && IsTrailByte(s[i + 1]) ? 2 : 1;
     case CP_UTF8: {
       std::size_t n = b >= 0xF0 && b <= 0xF4 ? 4 : b >= 0xE0 ? 3 : b >= 0xC2 ? 2 : 1;
       if (n > left) return 1;

@@ -61,6 +61,31 @@ TEST_P(CommaTextRead, NeverTakesATrailByteForASeparator) {
   EXPECT_EQ(list.Strings(0), A("億"));
 }
 
+// A lead byte without its trail byte before a separator or a quote stays one byte: no
+// byte below 0x40 is a trail byte, so the comma or the quote still counts.
+TEST(CommaTextRead936, ALoneLeadByteLeavesTheSeparatorAfterIt) {
+  CodePageScope cp(936);
+  const ReadCase cases[] = {
+      {"x\xB2,b", {"x\xB2", "b"}},
+      {"\"x \xB2\",b", {"x \xB2", "b"}},
+      {"\xB2 b", {"\xB2", "b"}},
+      {"\xB2", {"\xB2"}},
+  };
+  for (const auto& c : cases) {
+    TStringList list;
+    list.SetCommaText(c.text);
+    std::vector<AnsiString> want(c.items.begin(), c.items.end());
+    EXPECT_EQ(Items(list), want) << "text: " << c.text;
+  }
+  // Written and read back, two such items stay two.
+  TStringList list;
+  list.Add("x\xB2");
+  list.Add("b");
+  TStringList back;
+  back.SetCommaText(list.CommaText());
+  EXPECT_EQ(Items(back), Items(list));
+}
+
 INSTANTIATE_TEST_SUITE_P(CodePages, CommaTextRead, ::testing::Values(936, 65001));
 
 struct WriteCase {
