@@ -117,6 +117,13 @@ AnsiString LineBreakOf(const AnsiString& data) {
   return "\r\n";
 }
 
+// Ends the file's last line before a line is added behind it. A last line that ends in
+// a lone CR gets its LF: another CR before it would be read as part of its value.
+void EndLastLine(AnsiString& data, const AnsiString& br) {
+  if (data.empty() || data.back() == '\n') return;
+  data += data.back() == '\r' ? AnsiString("\n") : br;
+}
+
 // The file that a write replaces: a link is followed, so the link stays a link.
 AnsiString WriteTarget(const AnsiString& path) {
   char buf[PATH_MAX];
@@ -196,13 +203,13 @@ void TIniFile::WriteString(const AnsiString& Section, const AnsiString& Ident,
     if (f.sectionFound) {
       std::size_t at = f.sectionInsertAt;
       // The section's last line may be the file's last, without a line break.
-      if (at == data.size() && !data.empty() && data.back() != '\n') {
-        data += br;
+      if (at == data.size()) {
+        EndLastLine(data, br);
         at = data.size();
       }
       data.insert(at, keyLine);
     } else {
-      if (!data.empty() && data.back() != '\n') data += br;
+      EndLastLine(data, br);
       data += "[" + Section + "]" + br + keyLine;
     }
   }

@@ -81,6 +81,25 @@ TEST_F(IniFileTest, KeepsTheLineBreaksOfAnLfFile) {
   EXPECT_EQ(ReadFileBytes(path), "[s]\na=1\nb=2\n");
 }
 
+// A last line that ends in a lone CR keeps its value when a line is added behind it.
+TEST_F(IniFileTest, ALastLineEndingInALoneCrKeepsItsValue) {
+  const struct {
+    const char* before;
+    const char* section;
+  } cases[] = {
+      {"[s]\r\na=1\r", "s"},    // a key added to the same section
+      {"[s]\r\na=1\r", "new"},  // a new section behind it
+      {"[s]\na=1\r", "s"},       // in a file of LF line ends
+  };
+  for (const auto& c : cases) {
+    WriteFileBytes(path, c.before);
+    TIniFile ini(path);
+    ini.WriteString(c.section, "b", "2");
+    EXPECT_EQ(ini.ReadString("s", "a", ""), "1") << c.before << " + " << c.section;
+    EXPECT_EQ(ini.ReadString(c.section, "b", ""), "2") << c.before << " + " << c.section;
+  }
+}
+
 TEST_F(IniFileTest, ReadOnlyFileOrFolderFailsWithThePathAndKeepsTheContents) {
   // Read-only for everybody, root included.
   for (const bool folder : {false, true}) {
