@@ -40,6 +40,19 @@ AnsiString FirstSelectedComputer(TListBox* List) {
   return AnsiString();
 }
 
+// Rows past the last stored item are kept empty, as many as the count asks for, up to
+// this many: a count that no list backs (up to 2,147,483,647 by hand) would otherwise
+// make the grid, select all, the recipient line and the next save run over all of it.
+constexpr int kSpareRows = 1000;
+
+int LoadedRowCount(int Count, const AnsiString& Computers, const AnsiString& Users) {
+  const std::size_t items =
+      std::max(SplitCommaText(Computers).size(), SplitCommaText(Users).size());
+  const long long bound = static_cast<long long>(std::max<std::size_t>(items, kDefaultCount)) +
+                          kSpareRows;
+  return static_cast<int>(std::min<long long>(Count, bound));
+}
+
 bool IsFriend(TPowerStringGrid* Grid, const AnsiString& Computer) {
   for (int r = 0; r < Grid->RowCount(); ++r)
     if (AnsiSameText(Computer, Grid->Cells(1, r))) return true;
@@ -51,18 +64,23 @@ bool IsFriend(TPowerStringGrid* Grid, const AnsiString& Computer) {
 void SetFriendFolderForTesting(const AnsiString& Folder) { gFriendFolder = Folder; }
 
 void TfrmMain::LoadFriends(TPowerStringGrid* Grid) {
-  const TIniFile ini(FriendFileName());
+  const TMemIniFile ini(FriendFileName());
+  const AnsiString computers = ini.ReadString(kSection, kComputers, "");
+  const AnsiString users = ini.ReadString(kSection, kUsers, "");
   // The row count first, so that the lists fill the rows of the new size.
-  Grid->SetRowCount(ini.ReadInteger(kSection, kCount, kDefaultCount));
-  Grid->Cols(Grid->FixedCols())->SetCommaText(ini.ReadString(kSection, kComputers, ""));
-  Grid->Cols(Grid->FixedCols() + 1)->SetCommaText(ini.ReadString(kSection, kUsers, ""));
+  Grid->SetRowCount(LoadedRowCount(ini.ReadInteger(kSection, kCount, kDefaultCount),
+                                   computers, users));
+  Grid->Cols(Grid->FixedCols())->SetCommaText(computers);
+  Grid->Cols(Grid->FixedCols() + 1)->SetCommaText(users);
 }
 
 void TfrmMain::SaveFriends(TPowerStringGrid* Grid) {
-  TIniFile ini(FriendFileName());
+  // The three keys go to the file together, in one replacement of the whole file.
+  TMemIniFile ini(FriendFileName());
   ini.WriteInteger(kSection, kCount, Grid->RowCount());
   ini.WriteString(kSection, kComputers, Grid->Cols(Grid->FixedCols())->CommaText());
   ini.WriteString(kSection, kUsers, Grid->Cols(Grid->FixedCols() + 1)->CommaText());
+  ini.UpdateFile();
 }
 
 void TfrmMain::AddSelectedToQuickView(TPowerStringGrid* Grid) {
@@ -77,7 +95,7 @@ void TfrmMain::AddSelectedToQuickView(TPowerStringGrid* Grid) {
                   Utf8ToAnsi("计算机名为：") + computer + Utf8ToAnsi(" 请输入用户名："), user))
     return;
 
-  TIniFile ini(FriendFileName());
+  TMemIniFile ini(FriendFileName());
   const AnsiString computers = ini.ReadString(kSection, kComputers, FriendListSeed);
   if (computers == FriendListSeed) {
     // No list yet: the missing count reads as the two rows these lists fill.
@@ -99,6 +117,7 @@ void TfrmMain::AddSelectedToQuickView(TPowerStringGrid* Grid) {
     const AnsiString users = ini.ReadString(kSection, kUsers, FriendListSeed);
     ini.WriteString(kSection, kUsers, users + "," + CommaTextItem(user));
   }
+  ini.UpdateFile();  // the keys change together or not at all
   LoadFriends(GrdComputerList);
 }
 

@@ -1,24 +1,18 @@
 #include "inifiles.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <climits>
 #include <cstdlib>
-#include <optional>
-#include <string_view>
 
+#include "inifiles_text.h"
 #include "sysutils.h"
 
 namespace {
-
-struct Line {
-  std::size_t begin;  // first byte of the line
-  std::size_t end;    // first byte of its line break (or the end of the file)
-  std::size_t next;   // first byte of the next line
-};
 
 std::optional<AnsiString> ReadWholeFile(const AnsiString& path) {
   const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
@@ -35,137 +29,121 @@ std::optional<AnsiString> ReadWholeFile(const AnsiString& path) {
   return data;
 }
 
-std::string_view Trimmed(std::string_view s) {
-  while (!s.empty() && static_cast<unsigned char>(s.front()) <= ' ') s.remove_prefix(1);
-  while (!s.empty() && static_cast<unsigned char>(s.back()) <= ' ') s.remove_suffix(1);
-  return s;
-}
-
-bool SameName(std::string_view a, const AnsiString& b) {
-  return SameText(AnsiString(a), b);
-}
-
-// Walks the lines of a profile file; CR LF and LF both end a line.
-class LineWalker {
- public:
-  explicit LineWalker(const AnsiString& data) : FData(data) {}
-  bool Next(Line& line) {
-    if (FPos >= FData.size()) return false;
-    std::size_t e = FData.find('\n', FPos);
-    const std::size_t next = e == AnsiString::npos ? FData.size() : e + 1;
-    if (e == AnsiString::npos) e = FData.size();
-    if (e > FPos && FData[e - 1] == '\r') --e;
-    line = {FPos, e, next};
-    FPos = next;
-    return true;
+bool WriteAll(int fd, const AnsiString& data) {
+  std::size_t done = 0;
+  while (done < data.size()) {
+    const ssize_t n = write(fd, data.data() + done, data.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    done += static_cast<std::size_t>(n);
   }
-
- private:
-  const AnsiString& FData;
-  std::size_t FPos = 0;
-};
-
-// The section name of a header line, or nothing when the line is no header.
-std::optional<std::string_view> SectionOf(std::string_view line) {
-  line = Trimmed(line);
-  if (line.empty() || line.front() != '[') return std::nullopt;
-  const AnsiString s(line);
-  for (std::size_t i = 1; i < s.size(); i += CharLength(s, i))
-    if (s[i] == ']') return Trimmed(line.substr(1, i - 1));
-  return std::nullopt;
+  return true;
 }
 
-// Where a key's value starts in a key line, or npos when the line holds no '='.
-std::size_t EqualsOf(std::string_view line) { return line.find('='); }
-
-struct Found {
-  bool sectionFound = false;
-  std::size_t sectionInsertAt = 0;  // after the section's last non-blank line
-  std::optional<Line> key;
-};
-
-Found Locate(const AnsiString& data, const AnsiString& section, const AnsiString& ident) {
-  Found f;
-  LineWalker walker(data);
-  Line line;
-  bool inSection = false;
-  while (walker.Next(line)) {
-    const std::string_view text(data.data() + line.begin, line.end - line.begin);
-    if (auto name = SectionOf(text)) {
-      if (inSection) break;  // the first section of that name is the one
-      inSection = SameName(*name, section);
-      if (inSection) {
-        f.sectionFound = true;
-        f.sectionInsertAt = line.next;
-      }
-      continue;
-    }
-    if (!inSection) continue;
-    if (!Trimmed(text).empty()) f.sectionInsertAt = line.next;
-    const std::size_t eq = EqualsOf(text);
-    if (eq != std::string_view::npos && SameName(Trimmed(text.substr(0, eq)), ident)) {
-      f.key = line;
-      break;
-    }
+// The file that a write replaces: links are followed, a dangling one too, so that the
+// link stays a link and its target is what is written.
+AnsiString WriteTarget(AnsiString path) {
+  for (int hops = 0; hops < 40; ++hops) {
+    struct stat st {};
+    if (lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
+    char buf[4096];
+    const ssize_t n = readlink(path.c_str(), buf, sizeof buf);
+    if (n <= 0 || static_cast<std::size_t>(n) >= sizeof buf) return path;
+    const AnsiString link(buf, static_cast<std::size_t>(n));
+    path = link.front() == '/' ? link : ExtractFilePath(path) + link;
   }
-  return f;
-}
-
-AnsiString LineBreakOf(const AnsiString& data) {
-  const std::size_t e = data.find('\n');
-  if (e != AnsiString::npos && (e == 0 || data[e - 1] != '\r')) return "\n";
-  return "\r\n";
-}
-
-// Ends the file's last line before a line is added behind it. A last line that ends in
-// a lone CR gets its LF: another CR before it would be read as part of its value.
-void EndLastLine(AnsiString& data, const AnsiString& br) {
-  if (data.empty() || data.back() == '\n') return;
-  data += data.back() == '\r' ? AnsiString("\n") : br;
-}
-
-// The file that a write replaces: a link is followed, so the link stays a link.
-AnsiString WriteTarget(const AnsiString& path) {
-  char buf[PATH_MAX];
-  if (realpath(path.c_str(), buf)) return buf;
   return path;
 }
 
-bool WriteFileAtomically(const AnsiString& path, const AnsiString& data) {
+// A save in progress holds a lock on its temporary file until the file has taken the
+// old one's place; one that nobody holds was left by a save that died, and goes.
+bool IsTempOf(const AnsiString& entry, const AnsiString& base) {
+  const AnsiString prefix = "." + base + ".";
+  return entry.size() == prefix.size() + 6 && entry.compare(0, prefix.size(), prefix) == 0;
+}
+
+void RemoveLeftTemps(const AnsiString& folder, const AnsiString& base) {
+  DIR* dir = opendir(folder.c_str());
+  if (!dir) return;
+  while (const dirent* e = readdir(dir)) {
+    if (!IsTempOf(e->d_name, base)) continue;
+    const AnsiString path = folder + e->d_name;
+    const int fd = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) continue;
+    struct stat held {}, named {};
+    if (flock(fd, LOCK_EX | LOCK_NB) == 0 && fstat(fd, &held) == 0 &&
+        lstat(path.c_str(), &named) == 0 && held.st_ino == named.st_ino &&
+        held.st_dev == named.st_dev)
+      unlink(path.c_str());
+    close(fd);
+  }
+  closedir(dir);
+}
+
+// A new temporary file beside the target, locked; -1 when the folder takes none.
+int CreateLockedTemp(const AnsiString& folder, const AnsiString& base, AnsiString& temp) {
+  for (int tries = 0; tries < 8; ++tries) {
+    temp = folder + "." + base + ".XXXXXX";
+    const int fd = mkostemp(temp.data(), O_CLOEXEC);
+    if (fd < 0) return -1;
+    // Another save may have taken it for a leftover before the lock: then it is gone.
+    struct stat held {}, named {};
+    if (flock(fd, LOCK_EX) == 0 && fstat(fd, &held) == 0 && lstat(temp.c_str(), &named) == 0 &&
+        held.st_ino == named.st_ino && held.st_dev == named.st_dev)
+      return fd;
+    close(fd);
+  }
+  return -1;
+}
+
+// Replaces the file with data in one step: the file is wholly the old or wholly the new
+// one whenever the writer stops, and no temporary file outlives the call.
+bool ReplaceFile(const AnsiString& path, const AnsiString& data) {
   const AnsiString target = WriteTarget(path);
   struct stat old {};
   const bool exists = stat(target.c_str(), &old) == 0;
-  if (exists && (!S_ISREG(old.st_mode) || FileIsReadOnly(target))) return false;
-
+  if (exists && (!S_ISREG(old.st_mode) || FileIsReadOnly(target) ||
+                 access(target.c_str(), W_OK) != 0))
+    return false;
   // So is a folder without any write permission: it takes no new file in place of one.
-  struct stat folder {};
-  if (stat(ExtractFilePath(target).c_str(), &folder) == 0 &&
-      (folder.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
+  struct stat folderStat {};
+  if (stat(ExtractFilePath(target).c_str(), &folderStat) == 0 &&
+      (folderStat.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
     return false;
 
-  AnsiString temp = ExtractFilePath(target) + "." + ExtractFileName(target) + ".XXXXXX";
-  const int fd = mkstemp(temp.data());
+  const AnsiString folder = ExtractFilePath(target);
+  const AnsiString base = ExtractFileName(target);
+  RemoveLeftTemps(folder.empty() ? AnsiString("./") : folder, base);
+  AnsiString temp;
+  const int fd = CreateLockedTemp(folder, base, temp);
   if (fd < 0) return false;
   bool ok = fchmod(fd, exists ? (old.st_mode & 07777) : 0644) == 0;
   if (ok && exists) {
     // Keep the owner when we may (root editing a user's file).
     if (fchown(fd, old.st_uid, old.st_gid) != 0) { /* not ours to change: keep ours */ }
   }
-  std::size_t done = 0;
-  while (ok && done < data.size()) {
-    const ssize_t n = write(fd, data.data() + done, data.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) ok = false;
-    else done += static_cast<std::size_t>(n);
-  }
-  ok = ok && fsync(fd) == 0;
-  ok = close(fd) == 0 && ok;
+  ok = ok && WriteAll(fd, data) && fsync(fd) == 0;
   ok = ok && rename(temp.c_str(), target.c_str()) == 0;
   if (!ok) unlink(temp.c_str());
+  close(fd);
+  if (ok) {
+    // The new name itself survives a crash of the machine only once its folder is on disk.
+    const int dirFd = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dirFd >= 0) {
+      fsync(dirFd);
+      close(dirFd);
+    }
+  }
   return ok;
 }
 
+[[noreturn]] void RaiseUnableToWrite(const AnsiString& path) {
+  throw EIniFileException(Format("Unable to write to %s", path.c_str()));
+}
+
 }  // namespace
+
+// --- TIniFile ------------------------------------------------------------------------
 
 TIniFile::TIniFile(const AnsiString& FileName)
     : FFileName(FileName), FPath(ExpandFileName(FileName)) {}
@@ -174,10 +152,7 @@ AnsiString TIniFile::ReadString(const AnsiString& Section, const AnsiString& Ide
                                 const AnsiString& Default) const {
   const auto data = ReadWholeFile(FPath);
   if (!data) return Default;
-  const Found f = Locate(*data, Section, Ident);
-  if (!f.key) return Default;
-  const std::size_t eq = data->find('=', f.key->begin);
-  return data->substr(eq + 1, f.key->end - eq - 1);
+  return ProfileString(*data, Section, Ident).value_or(Default);
 }
 
 int TIniFile::ReadInteger(const AnsiString& Section, const AnsiString& Ident,
@@ -187,37 +162,48 @@ int TIniFile::ReadInteger(const AnsiString& Section, const AnsiString& Ident,
 
 bool TIniFile::ValueExists(const AnsiString& Section, const AnsiString& Ident) const {
   const auto data = ReadWholeFile(FPath);
-  return data && Locate(*data, Section, Ident).key.has_value();
+  return data && ProfileString(*data, Section, Ident).has_value();
 }
 
 void TIniFile::WriteString(const AnsiString& Section, const AnsiString& Ident,
                            const AnsiString& Value) {
   AnsiString data = ReadWholeFile(FPath).value_or(AnsiString());
-  const AnsiString br = LineBreakOf(data);
-  const Found f = Locate(data, Section, Ident);
-  if (f.key) {
-    const std::size_t eq = data.find('=', f.key->begin);
-    data.replace(eq + 1, f.key->end - eq - 1, Value);
-  } else {
-    AnsiString keyLine = Ident + "=" + Value + br;
-    if (f.sectionFound) {
-      std::size_t at = f.sectionInsertAt;
-      // The section's last line may be the file's last, without a line break.
-      if (at == data.size()) {
-        EndLastLine(data, br);
-        at = data.size();
-      }
-      data.insert(at, keyLine);
-    } else {
-      EndLastLine(data, br);
-      data += "[" + Section + "]" + br + keyLine;
-    }
-  }
-  if (!WriteFileAtomically(FPath, data))
-    throw EIniFileException(Format("Unable to write to %s", FPath.c_str()));
+  ProfileWriteString(data, Section, Ident, Value);
+  if (!ReplaceFile(FPath, data)) RaiseUnableToWrite(FPath);
 }
 
 void TIniFile::WriteInteger(const AnsiString& Section, const AnsiString& Ident,
                             int Value) {
   WriteString(Section, Ident, IntToStr(Value));
+}
+
+// --- TMemIniFile ---------------------------------------------------------------------
+
+TMemIniFile::TMemIniFile(const AnsiString& FileName)
+    : FFileName(FileName),
+      FPath(ExpandFileName(FileName)),
+      FText(ReadWholeFile(FPath).value_or(AnsiString())) {}
+
+AnsiString TMemIniFile::ReadString(const AnsiString& Section, const AnsiString& Ident,
+                                   const AnsiString& Default) const {
+  return ProfileString(FText, Section, Ident).value_or(Default);
+}
+
+int TMemIniFile::ReadInteger(const AnsiString& Section, const AnsiString& Ident,
+                             int Default) const {
+  return StrToIntDef(ReadString(Section, Ident, AnsiString()), Default);
+}
+
+void TMemIniFile::WriteString(const AnsiString& Section, const AnsiString& Ident,
+                              const AnsiString& Value) {
+  ProfileWriteString(FText, Section, Ident, Value);
+}
+
+void TMemIniFile::WriteInteger(const AnsiString& Section, const AnsiString& Ident,
+                               int Value) {
+  WriteString(Section, Ident, IntToStr(Value));
+}
+
+void TMemIniFile::UpdateFile() {
+  if (!ReplaceFile(FPath, FText)) RaiseUnableToWrite(FPath);
 }

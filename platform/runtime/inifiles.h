@@ -1,4 +1,5 @@
-// Profile files: sections of key=value lines, read at each call and written at once.
+// Profile files: sections of key=value lines. TIniFile reads at each call and writes
+// at once; TMemIniFile reads once, writes in memory and replaces the file as a whole.
 #pragma once
 
 #include "classes.h"
@@ -28,4 +29,35 @@ class TIniFile : public TObject {
  private:
   AnsiString FFileName;  // as given
   AnsiString FPath;      // absolute, in this system's form
+};
+
+// The file's text, read when the object is made; reads and writes go to that text,
+// and UpdateFile puts it in the file's place in one step, so that several keys change
+// together or not at all.
+//
+//   TMemIniFile ini(path);
+//   ini.WriteInteger("s", "count", 3);
+//   ini.WriteString("s", "list", "a,b,c");
+//   ini.UpdateFile();  // the file holds both or, on a failure, neither
+class TMemIniFile : public TObject {
+ public:
+  explicit TMemIniFile(const AnsiString& FileName);
+  const char* ClassName() const override { return "TMemIniFile"; }
+  const AnsiString& FileName() const { return FFileName; }
+
+  AnsiString ReadString(const AnsiString& Section, const AnsiString& Ident,
+                        const AnsiString& Default) const;
+  int ReadInteger(const AnsiString& Section, const AnsiString& Ident, int Default) const;
+  // Change the text only; the line rules are TIniFile's.
+  void WriteString(const AnsiString& Section, const AnsiString& Ident,
+                   const AnsiString& Value);
+  void WriteInteger(const AnsiString& Section, const AnsiString& Ident, int Value);
+  // Replaces the file with the text, whole. Raises EIniFileException "Unable to write
+  // to <full path>" and leaves the file as it was when it cannot be written.
+  void UpdateFile();
+
+ private:
+  AnsiString FFileName;
+  AnsiString FPath;
+  AnsiString FText;
 };

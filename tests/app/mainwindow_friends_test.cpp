@@ -1,7 +1,11 @@
 // The friend file: the main window loading it at creation, saving a grid to it, and
 // adding the computer selected in the network list under a typed user name.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+
+#include <csignal>
+#include <filesystem>
 
 #include "inifiles.h"
 #include "mainwindow_fixture.h"
@@ -110,6 +114,74 @@ TEST_F(FriendFileTest, SavingToAReadOnlyFileRaisesAndChangesNothing) {
     EXPECT_EQ(e.Message(), "Unable to write to " + FriendFile());
   }
   EXPECT_EQ(FriendFileBytes(), Fixture("three_friends.ini"));
+}
+
+// While it lives, the files this process writes may grow to Limit bytes, as on a disk
+// that fills up during a write.
+class FullDisk {
+ public:
+  explicit FullDisk(rlim_t Limit) {
+    getrlimit(RLIMIT_FSIZE, &FOld);
+    FSignal = signal(SIGXFSZ, SIG_IGN);
+    const struct rlimit lim = {Limit, FOld.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &lim);
+  }
+  ~FullDisk() {
+    setrlimit(RLIMIT_FSIZE, &FOld);
+    signal(SIGXFSZ, FSignal);
+  }
+
+ private:
+  struct rlimit FOld {};
+  sighandler_t FSignal;
+};
+
+// Every writer of the friend file replaces it whole: a disk that has room for the
+// small count line but not for the lists leaves the old file as it was, shows the
+// error, and leaves no temporary file.
+TEST_F(FriendFileTest, AFullDiskLeavesTheWholeOldFile) {
+  const std::string before = Fixture("three_friends.ini");
+  WriteFriendFile(before);
+  Open();
+  W->GrdComputerList->SetRowCount(400);
+  for (int r = 1; r < 400; ++r) W->GrdComputerList->SetCells(1, r, "computer");
+  {
+    FullDisk disk(before.size() + 20);
+    EXPECT_THROW(W->SaveFriends(W->GrdComputerList), EIniFileException);
+  }
+  EXPECT_EQ(FriendFileBytes(), before);
+
+  const std::string longList = "[frindinfo]\r\ncount=2\r\ncomputerlist=\" \"," +
+                               std::string(3000, 'a') + "\r\nuserlist=\" \",tom\r\n";
+  WriteFriendFile(longList);
+  W->LoadFriends(W->GrdComputerList);
+  ShowList({"\\\\GAMMA"}, 0);
+  AnswerPrompt("ann");
+  {
+    FullDisk disk(longList.size() + 3);  // room for the count, not for the lists
+    Click(W->BtnWH, {10, 10});
+  }
+  ASSERT_EQ(Boxes.size(), 1u);
+  EXPECT_EQ(Boxes[0].Text, "Unable to write to " + FriendFile() + ".");
+  EXPECT_EQ(FriendFileBytes(), longList);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Folder.Path()),
+                          std::filesystem::directory_iterator()),
+            1);
+}
+
+// A count that no list backs costs no more than the lists: the rows behind the last
+// item stay empty up to a bound, and a save writes what the grid holds.
+TEST_F(FriendFileTest, AnAbsurdCountGivesTheItemsAndABoundOfEmptyRows) {
+  WriteFriendFile(Fixture("absurd_count.ini"));
+  Open();
+  ASSERT_EQ(W->GrdComputerList->RowCount(), 2 + 1000);
+  EXPECT_EQ(W->GrdComputerList->Cells(1, 1), "alpha");
+  EXPECT_EQ(W->GrdComputerList->Cells(2, 1), "tom");
+  EXPECT_EQ(W->GrdComputerList->Cells(1, 2), "");
+  W->SaveFriends(W->GrdComputerList);
+  EXPECT_EQ(Stored("count"), "1002");
+  W->LoadFriends(W->GrdComputerList);
+  EXPECT_EQ(W->GrdComputerList->RowCount(), 1002);
 }
 
 TEST_F(FriendFileTest, TheFirstFriendStartsBothListsAndLeavesTheCountOut) {

@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -152,6 +154,69 @@ TEST_F(IniFileTest, AWriteCutShortLeavesTheOldFileWholeAndNoTemporaryFile) {
   }
   EXPECT_EQ(entries, 1);
   EXPECT_EQ(ReadFileBytes(path), "[s]\r\nk=old\r\n");
+}
+
+int Entries(const std::string& folder) {
+  return static_cast<int>(std::distance(std::filesystem::directory_iterator(folder),
+                                        std::filesystem::directory_iterator()));
+}
+
+// Several keys written in memory reach the file in one replacement, or not at all.
+TEST_F(IniFileTest, AMemoryFileChangesItsKeysTogether) {
+  WriteFileBytes(path, "; kept\r\n[s]\r\na=1\r\n");
+  TMemIniFile ini(path);
+  ini.WriteInteger("s", "a", 2);
+  ini.WriteString("s", "b", "two");
+  EXPECT_EQ(ini.ReadString("S", "B", ""), "two");
+  EXPECT_EQ(ReadFileBytes(path), "; kept\r\n[s]\r\na=1\r\n");  // nothing yet
+  ini.UpdateFile();
+  EXPECT_EQ(ReadFileBytes(path), "; kept\r\n[s]\r\na=2\r\nb=two\r\n");
+
+  chmod(dir.Path().c_str(), 0555);  // a folder that takes no new file
+  ini.WriteString("s", "c", "3");
+  if (geteuid() != 0) {
+    try {
+      ini.UpdateFile();
+      ADD_FAILURE() << "the write went through";
+    } catch (const EIniFileException& e) {
+      EXPECT_EQ(e.Message(), "Unable to write to " + path);
+    }
+    EXPECT_EQ(ReadFileBytes(path), "; kept\r\n[s]\r\na=2\r\nb=two\r\n");
+  }
+  chmod(dir.Path().c_str(), 0755);
+}
+
+// A temporary file that a save left when it died goes with the next save; one that a
+// save in progress holds stays.
+TEST_F(IniFileTest, TheNextSaveRemovesTheTemporaryFilesOfDeadSaves) {
+  const std::string left = dir.File(".friendinfo.ini.Ab12Cd");
+  const std::string held = dir.File(".friendinfo.ini.Xy34Zw");
+  const std::string other = dir.File(".other.ini.Ab12Cd");
+  for (const std::string& f : {left, held, other}) WriteFileBytes(f, "partial");
+  const int fd = open(held.c_str(), O_RDONLY);
+  ASSERT_EQ(flock(fd, LOCK_EX), 0);
+  TIniFile(path).WriteString("s", "k", "v");
+  EXPECT_FALSE(std::filesystem::exists(left));
+  EXPECT_TRUE(std::filesystem::exists(held));
+  EXPECT_TRUE(std::filesystem::exists(other));
+  close(fd);
+  TMemIniFile(path).UpdateFile();
+  EXPECT_FALSE(std::filesystem::exists(held));
+  EXPECT_EQ(Entries(dir.Path()), 2);  // the file and the other file's leftover
+}
+
+// A write through a link writes its target, a missing one too; the link stays.
+TEST_F(IniFileTest, AWriteGoesThroughALinkEvenADanglingOne) {
+  std::filesystem::create_directory(dir.File("real"));
+  for (const char* target : {"real/friendinfo.ini", "real/missing.ini"}) {
+    const std::string link = dir.File("link.ini");
+    std::filesystem::remove(link);
+    std::filesystem::create_symlink(target, link);
+    TIniFile(link).WriteString("s", "k", target);
+    EXPECT_TRUE(std::filesystem::is_symlink(link)) << target;
+    EXPECT_EQ(ReadFileBytes(dir.File(target)), std::string("[s]\r\nk=") + target + "\r\n");
+    EXPECT_EQ(Entries(dir.File("real")), std::string(target) == "real/missing.ini" ? 2 : 1);
+  }
 }
 
 TEST_F(IniFileTest, BackslashPathsNameTheSameFile) {
