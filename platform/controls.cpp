@@ -1,6 +1,8 @@
 // TControl: bounds, parent, visibility, text, colour and font, and the message path.
 #include "controls.h"
 
+#include <algorithm>
+
 #include "bridge.h"
 #include "forms.h"
 
@@ -50,8 +52,13 @@ TControl::~TControl() {
 // --- Bounds ------------------------------------------------------------------------
 
 void TControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
-  if (AWidth < 0) AWidth = 0;
-  if (AHeight < 0) AHeight = 0;
+  // No window is larger than the toolkit's largest, nor further away: so that every
+  // sum of a position and a size stays an int, whatever a form resource stores.
+  constexpr int kLargest = (1 << 24) - 1;
+  ALeft = std::clamp(ALeft, -kLargest, kLargest);
+  ATop = std::clamp(ATop, -kLargest, kLargest);
+  AWidth = std::clamp(AWidth, 0, kLargest);
+  AHeight = std::clamp(AHeight, 0, kLargest);
   bool moved = ALeft != FLeft || ATop != FTop;
   bool sized = AWidth != FWidth || AHeight != FHeight;
   if (!moved && !sized) return;

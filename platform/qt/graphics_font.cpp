@@ -3,6 +3,9 @@
 #include <QFontDatabase>
 #include <QFontMetricsF>
 
+#include <algorithm>
+#include <climits>
+#include <cmath>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -22,10 +25,12 @@ struct HFONT__ {
 
 namespace {
 
-// Rounded to the nearest, halves away from zero, as the system's MulDiv.
+// Rounded to the nearest, halves away from zero, as the system's MulDiv; -1 when the
+// result is no int that can be negated.
 int MulDiv(int a, int b, int c) {
   const long long p = static_cast<long long>(a) * b;
-  return static_cast<int>((p >= 0 ? p + c / 2 : p - c / 2) / c);
+  const long long q = (p >= 0 ? p + c / 2 : p - c / 2) / c;
+  return q > INT_MAX || q <= INT_MIN ? -1 : static_cast<int>(q);
 }
 
 using FontKey = std::tuple<std::u16string, int, TFontStyles, TFontCharset, TFontPitch>;
@@ -70,13 +75,16 @@ const QString& StandInFamily() {
 // which is the face's ascent plus descent.
 int PixelSize(const QFont& font, int height) {
   constexpr int kDefaultCharHeight = 11;
-  if (height < 0) return -height;
+  // Any height a resource may store stays a size the font engine can draw.
+  constexpr qreal kLargest = 0x7FFF;
+  if (height < 0) return static_cast<int>(std::min<qreal>(-static_cast<qreal>(height), kLargest));
   if (height == 0) return kDefaultCharHeight;
   QFont probe(font);
   probe.setPixelSize(100);
   const QFontMetricsF metrics(probe);
   const qreal cell = metrics.ascent() + metrics.descent();
-  return cell > 0 ? std::max(1, qRound(height * 100 / cell)) : height;
+  const qreal size = cell > 0 ? height * qreal(100) / cell : height;
+  return static_cast<int>(std::clamp<qreal>(std::round(size), 1, kLargest));
 }
 
 QFont MakeQFont(const HFONT__& h) {

@@ -98,12 +98,18 @@ void TFormParser::ScanNumber() {
   if (negative) ++FPos;
   if (FText[FPos] == '$') {
     ++FPos;
+    // Up to 64 bits, as the writer's widest integers; -$8000000000000000 is the least.
+    constexpr unsigned long long kMost = 0x7FFFFFFFFFFFFFFFULL;
     unsigned long long v = 0;
+    bool tooBig = false;
     const std::size_t start = FPos;
-    for (int d; FPos < FText.size() && (d = HexValue(FText[FPos])) >= 0; ++FPos)
+    for (int d; FPos < FText.size() && (d = HexValue(FText[FPos])) >= 0; ++FPos) {
+      tooBig = tooBig || v > (kMost * 2 + 1) / 16;
       v = v * 16 + static_cast<unsigned>(d);
+    }
     if (FPos == start) Fail("Invalid hexadecimal number");
-    FInteger = negative ? -static_cast<long long>(v) : static_cast<long long>(v);
+    if (tooBig || v > kMost + (negative ? 1 : 0)) Fail("Integer out of range");
+    FInteger = negative ? static_cast<long long>(0 - v) : static_cast<long long>(v);
     FToken = tokInteger;
     return;
   }
@@ -134,6 +140,7 @@ void TFormParser::ScanNumber() {
     r = std::from_chars(first, last, FInteger);
     FToken = tokInteger;
   }
+  if (!isFloat && r.ec == std::errc::result_out_of_range) Fail("Integer out of range");
   if (r.ec != std::errc() || r.ptr != last) Fail("Invalid number");
 }
 
@@ -172,13 +179,15 @@ void TFormParser::ScanString() {
       ++FPos;
       long long u = 0;
       std::size_t digits = 0;
+      // Past 0xFFFF the code is out of range however many digits follow: the value
+      // stops growing there, so that no run of digits wraps it round into range.
       if (FPos < FText.size() && FText[FPos] == '$') {
         ++FPos;
         for (int d; FPos < FText.size() && (d = HexValue(FText[FPos])) >= 0; ++FPos, ++digits)
-          u = u * 16 + d;
+          u = std::min(u * 16 + d, 0x10000LL);
       } else {
         for (; FPos < FText.size() && IsDigit(FText[FPos]); ++FPos, ++digits)
-          u = u * 10 + (FText[FPos] - '0');
+          u = std::min(u * 10 + (FText[FPos] - '0'), 0x10000LL);
       }
       if (digits == 0 || u > 0xFFFF) Fail("Invalid character code");
       if (IsLowSurrogate(u) && pendingHigh >= 0) {

@@ -1,5 +1,6 @@
 // Reading a text form resource into live components.
 #include <algorithm>
+#include <climits>
 #include <unordered_map>
 
 #include "streaming.h"
@@ -37,6 +38,16 @@ class TFormReader {
     AnsiString Path;
     int Line;
   };
+  // An event named by the resource, wired once the whole resource is read, so that no
+  // handler runs while the form is still being read (a setter that fires an event
+  // would otherwise run it on a form whose later controls do not exist yet).
+  struct EventFixup {
+    TPersistent* Instance;
+    const TPropInfo* Prop;
+    const TMethodInfo* Method;  // nullptr for nil
+    AnsiString Path;
+    int Line;
+  };
 
   void ReadObject(TComponent* Parent, bool IsRoot);
   void ReadHeader(AnsiString& Name, AnsiString& ClassName);
@@ -48,6 +59,7 @@ class TFormReader {
   void ReadCollection(TCollection* Collection, const AnsiString& Path);
   void ReadEvent(TPersistent* Instance, const TPropInfo& Prop);
   void FixupReferences();
+  void FixupEvents();
 
   AnsiString ExpectIdent();
   void Expect(char Symbol);
@@ -65,6 +77,7 @@ class TFormReader {
   AnsiString FPath;  // where the reader is, for messages: "Form1.Button1.Font.Name"
   std::vector<TComponent*> FLoaded;
   std::vector<Fixup> FFixups;
+  std::vector<EventFixup> FEvents;
 };
 
 void TFormReader::Raise(const AnsiString& Path, const TReadError& E) const {
@@ -113,6 +126,7 @@ void TFormReader::Read() {
       throw TReadError{e.Message, e.Line};
     }
     FixupReferences();
+    FixupEvents();
   } catch (const TReadError& e) {
     Raise(FPath, e);
   }
@@ -268,6 +282,8 @@ void TFormReader::ReadValue(TPersistent* Instance, const TPropInfo& Prop,
         std::vector<int> numbers;
         while (!FParser.IsSymbol(')')) {
           if (FParser.Token() != tokInteger) FailValue();
+          if (FParser.Integer() < INT_MIN || FParser.Integer() > INT_MAX)
+            Fail("Integer out of range");
           numbers.push_back(static_cast<int>(FParser.Integer()));
           FParser.Next();
         }
@@ -321,6 +337,7 @@ void TFormReader::ReadOrdinal(TPersistent* Instance, const TPropInfo& Prop) {
     FParser.Next();
   } else if (FParser.Token() == tokInteger && Prop.Kind != tkEnumeration) {
     v = FParser.Integer();
+    if (v < Prop.MinValue || v > Prop.MaxValue) Fail("Integer out of range");
     FParser.Next();
   } else if (FParser.Token() == tokString && Prop.Kind == tkChar) {
     const AnsiString s = ToAnsi(FParser.Utf8());
@@ -344,6 +361,14 @@ void TFormReader::ReadOrdinal(TPersistent* Instance, const TPropInfo& Prop) {
 void TFormReader::ReadCollection(TCollection* Collection, const AnsiString& Path) {
   Collection->BeginUpdate();
   try {
+    // A collection read a second time frees the items of the first: what was left to
+    // do for them goes with them.
+    auto freed = [Collection](TPersistent* Instance) {
+      auto* item = dynamic_cast<TCollectionItem*>(Instance);
+      return item && item->Collection() == Collection;
+    };
+    std::erase_if(FFixups, [&](const Fixup& f) { return freed(f.Instance); });
+    std::erase_if(FEvents, [&](const EventFixup& e) { return freed(e.Instance); });
     Collection->Clear();
     while (!FParser.IsSymbol('>')) {
       if (!FParser.IsIdent("item")) Fail("'item' expected");
@@ -367,17 +392,28 @@ void TFormReader::ReadCollection(TCollection* Collection, const AnsiString& Path
 }
 
 void TFormReader::ReadEvent(TPersistent* Instance, const TPropInfo& Prop) {
+  const int line = FParser.Line();
   if (FParser.IsIdent("nil")) {
     FParser.Next();
-    Prop.SetMethod(Instance, std::any());
+    FEvents.push_back({Instance, &Prop, nullptr, FPath, line});
     return;
   }
-  const int line = FParser.Line();
   const AnsiString name = ExpectIdent();
   const TMethodInfo* method = FRoot->ClassType()->FindMethod(name);
   if (!method) FailAt(line, Format("Method %s not found", name.c_str()));
-  if (!Prop.SetMethod(Instance, method->Bind(FRoot)))
-    FailAt(line, Format("Method %s does not fit the event %s", name.c_str(), Prop.Name.c_str()));
+  FEvents.push_back({Instance, &Prop, method, FPath, line});
+}
+
+void TFormReader::FixupEvents() {
+  for (const EventFixup& e : FEvents) {
+    FPath = e.Path;
+    if (!e.Method) {
+      e.Prop->SetMethod(e.Instance, std::any());
+    } else if (!e.Prop->SetMethod(e.Instance, e.Method->Bind(FRoot))) {
+      FailAt(e.Line, Format("Method %s does not fit the event %s", e.Method->Name.c_str(),
+                            e.Prop->Name.c_str()));
+    }
+  }
 }
 
 void TFormReader::FixupReferences() {

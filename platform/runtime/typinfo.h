@@ -55,6 +55,8 @@
 #pragma once
 
 #include <any>
+#include <climits>
+#include <limits>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -108,6 +110,9 @@ struct TPropInfo {
   TTypeKind Kind = tkInteger;
   const TEnumInfo* Enum = nullptr;     // tkEnumeration, tkSet
   const TIdentMap* IdentMap = nullptr; // tkInteger: named values
+  // tkInteger, tkChar: the values the property's type holds.
+  long long MinValue = LLONG_MIN;
+  long long MaxValue = LLONG_MAX;
   // tkClass, tkComponent: the declared class of the value.
   const TClassInfo& (*ValueClass)() = nullptr;
 
@@ -311,6 +316,12 @@ TPropInfo MakeProp(const char* Name, Get get, Set set) {
       p.Enum = &EnumInfoOf(V{});
     } else {
       p.Kind = std::is_same_v<V, char> ? tkChar : tkInteger;
+      // A character is a byte of the code page, whatever the sign of char.
+      using Limits = std::numeric_limits<std::conditional_t<std::is_same_v<V, char>, unsigned char, V>>;
+      p.MinValue = static_cast<long long>(Limits::min());
+      p.MaxValue = Limits::max() > static_cast<unsigned long long>(LLONG_MAX)
+                       ? LLONG_MAX
+                       : static_cast<long long>(Limits::max());
     }
     p.GetOrd = [get](TPersistent* o) { return static_cast<long long>(Read<Obj>(o, get)); };
     if constexpr (writable) {

@@ -74,6 +74,34 @@ TEST_F(StartTest, EveryControlHasTheTabOrderItsResourceStores) {
   EXPECT_GT(checked, 0);
 }
 
+// No handler of the window runs while its resource is read: a grid stored with another
+// current column marks no row through its OnClick, even when the grid comes before the
+// radio buttons that its handler looks at.
+TEST_F(StartTest, NoHandlerRunsWhileTheWindowIsRead) {
+  const std::string_view* stored = FindFormResource("TfrmMain");
+  ASSERT_NE(stored, nullptr);
+  std::string selected(*stored);
+  const std::size_t at = selected.find("SelectedIndex = 1");
+  ASSERT_NE(at, std::string::npos);
+  selected.replace(at, 17, "SelectedIndex = 2");
+  // The bottom bar with the radio buttons moved behind the left panel with the grid.
+  std::string gridFirst = selected;
+  const std::size_t bar = gridFirst.find("  object FlatPanel3: TFlatPanel");
+  const std::size_t panel = gridFirst.find("  object Panel1: TPanel");
+  const std::size_t memo = gridFirst.find("  object Memo1: TMemo");
+  ASSERT_TRUE(bar < panel && panel < memo);
+  gridFirst = gridFirst.substr(0, bar) + gridFirst.substr(panel, memo - panel) +
+              gridFirst.substr(bar, panel - bar) + gridFirst.substr(memo);
+  for (const std::string& text : {selected, gridFirst}) {
+    auto* w = new TfrmMain(nullptr);
+    ReadComponentRes(w, text, "main.dfm");
+    EXPECT_EQ(w->GrdComputerList->Cells(0, 1), "");
+    EXPECT_EQ(w->txtComputerList->Text(), "");
+    ASSERT_TRUE(w->GrdComputerList->OnClick);  // wired once the resource is read
+    delete w;
+  }
+}
+
 TEST_F(StartTest, TheRecipientLineReachesToTheSendButtonsPanel) {
   Open();
   for (int width : {814, 500, 714}) {

@@ -73,6 +73,12 @@ class TTestThing : public TComponent {
   void SetBuddy(TTestThing* V) { FBuddy = V; }
   bool IsSecretStored() const { return StoreSecret; }
   int ReadOnlyValue() const { return 42; }
+  // A setter that fires an event, as a control's Checked or current cell does.
+  int Pings() const { return FPings; }
+  void SetPings(int V) {
+    FPings = V;
+    if (OnPing) OnPing(this);
+  }
 
   TComponent* GetParentComponent() const override { return FParent; }
   void SetParentComponent(TComponent* V) override { FParent = V; }
@@ -104,6 +110,7 @@ class TTestThing : public TComponent {
  private:
   int FCount = 0;
   int FLevel = 0;
+  int FPings = 0;
   std::unique_ptr<TStringList> FLines = std::make_unique<TStringList>();
   std::unique_ptr<TTestTitle> FTitle = std::make_unique<TTestTitle>();
   std::unique_ptr<TTestItems> FItems = std::make_unique<TTestItems>();
@@ -169,6 +176,7 @@ const TClassInfo& TTestThing::StaticClassInfo() {
       Prop("Buddy", &TTestThing::Buddy, &TTestThing::SetBuddy),
       Prop("Secret", &TTestThing::Secret).Stored(&TTestThing::IsSecretStored),
       Prop("ReadOnlyValue", &TTestThing::ReadOnlyValue),
+      Prop("Pings", &TTestThing::Pings, &TTestThing::SetPings, 0),
       Prop("OnPing", &TTestThing::OnPing),
       Prop("OnNumber", &TTestThing::OnNumber),
   });
@@ -356,6 +364,24 @@ TEST(FormReader, ErrorsNameWhatIsWrongAndItsLine) {
        "Error reading Form1: The resource is of class TOtherThing, not TTestForm (line 1)"},
       {FormWith("  Items = <\n    item\n      Width = x\n    end>\n"),
        "Error reading Form1.Items[0].Width: Invalid property value x (line 4)"},
+      // Character codes and integers beyond their range.
+      {FormWith("  Text = 'x'#18446744073709551681\n"),
+       "Error reading Form1.Text: Invalid character code (line 2)"},
+      {FormWith("  Text = #$10000000000000041\n"),
+       "Error reading Form1.Text: Invalid character code (line 2)"},
+      {FormWith("  Count = 2147483648\n"), "Error reading Form1.Count: Integer out of range (line 2)"},
+      {FormWith("  Count = -2147483649\n"),
+       "Error reading Form1.Count: Integer out of range (line 2)"},
+      {FormWith("  Count = -7045631417041842630\n"),
+       "Error reading Form1.Count: Integer out of range (line 2)"},
+      {FormWith("  Count = $100000000\n"), "Error reading Form1.Count: Integer out of range (line 2)"},
+      {FormWith("  Count = 99999999999999999999\n"),
+       "Error reading Form1.Count: Integer out of range (line 2)"},
+      {FormWith("  Count = -$10000000000000000\n"),
+       "Error reading Form1.Count: Integer out of range (line 2)"},
+      {FormWith("  Mark = 256\n"), "Error reading Form1.Mark: Integer out of range (line 2)"},
+      {FormWith("  Widths = (1 4294967297)\n"),
+       "Error reading Form1.Widths: Integer out of range (line 2)"},
   };
   for (const Case& c : cases) {
     TTestForm form(nullptr);
@@ -370,6 +396,30 @@ TEST(FormReader, ErrorsNameWhatIsWrongAndItsLine) {
       EXPECT_EQ(e.Message(), c.message);
     }
   }
+}
+
+// Events are wired once the whole resource is read: a setter that fires one while the
+// form is read runs no handler, and the handler is there afterwards.
+TEST(FormReader, NoHandlerRunsWhileTheFormIsRead) {
+  auto form = ReadForm(FormWith(
+      "  OnPing = PingClick\n  Pings = 1\n"
+      "  object Thing1: TTestThing\n    OnPing = PingClick\n    Pings = 2\n  end\n"));
+  EXPECT_TRUE(form->Pinged.empty());
+  form->Thing1->SetPings(3);
+  EXPECT_EQ(form->Pinged, (std::vector<TObject*>{form->Thing1}));
+}
+
+// A collection read twice frees the items of the first reading, with the references
+// they were still to get.
+TEST(FormReader, ACollectionReadTwiceForgetsItsFirstItems) {
+  auto form = ReadForm(FormWith(
+      "  Items = <\n    item\n      Link = Thing1\n    end>\n"
+      "  Items = <\n    item\n      Caption = 'second'\n    end>\n"
+      "  object Thing1: TTestThing\n  end\n"));
+  ASSERT_EQ(form->Items()->Count(), 1);
+  auto* item = static_cast<TTestItem*>(form->Items()->Items(0));
+  EXPECT_EQ(item->Caption, "second");
+  EXPECT_EQ(item->Link, nullptr);
 }
 
 TEST(FormReader, ErrorsNameTheResourceWhenGivenOne) {
