@@ -10,7 +10,8 @@ pkgs=(cmake g++ make pkg-config qt6-base-dev libgl-dev
 if [ "$mode" = test ]; then
   pkgs+=(samba xvfb xauth iproute2 libxkbcommon-x11-0 libxcb-cursor0 libxcb-icccm4
          libxcb-image0 libxcb-keysyms1 libxcb-render-util0 libxcb-shape0 libxcb-xinerama0
-         libxcb-randr0 libxcb-xkb1)
+         libxcb-randr0 libxcb-xkb1
+         clang libclang-rt-dev)  # the fuzz targets: clang and its libFuzzer
 fi
 
 missing=()

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test: once in a plain build and
-# once under AddressSanitizer and UndefinedBehaviorSanitizer. Widget tests need an X
+# once under AddressSanitizer and UndefinedBehaviorSanitizer; then each fuzz target
+# briefly, so that a crash once fixed cannot come back. Widget tests need an X
 # server: a private Xvfb is started unless DISPLAY is already set.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -32,4 +33,7 @@ echo "== tests (sanitizers)"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   LSAN_OPTIONS="suppressions=$PWD/tests/support/lsan.supp" \
   ctest --test-dir build-asan --output-on-failure -j"$jobs" || status=1
+echo "== fuzz targets (${QUILLET_FUZZ_SECONDS:-30} s each)"
+QUILLET_FUZZ_PARALLEL=$(( jobs < 4 ? jobs : 4 )) \
+  scripts/fuzz.sh "${QUILLET_FUZZ_SECONDS:-30}" || status=1
 exit $status
