@@ -49,9 +49,13 @@ void TfrmUpdate::GrdComputerListKeyDown(TObject* Sender, Word& Key, TShiftState 
     grid->InsertRow(grid->Row());
 }
 
-void TfrmUpdate::BtnAddClick(TObject* Sender) { GrdComputerList->InsertRow(GrdComputerList->Row()); }
+void TfrmUpdate::BtnAddClick(TObject* Sender) {
+  GrdComputerList->InsertRow(GrdComputerList->Row());
+}
 
-void TfrmUpdate::BtnDelClick(TObject* Sender) { GrdComputerList->DeleteRow(GrdComputerList->Row()); }
+void TfrmUpdate::BtnDelClick(TObject* Sender) {
+  GrdComputerList->DeleteRow(GrdComputerList->Row());
+}
 
 void TfrmUpdate::BtnFrechClick(TObject* Sender) { frmMain->RemoveBlankRows(GrdComputerList); }
 

@@ -159,12 +159,13 @@ int main() {
 
   auto verdict = [](bool Met) { return Met ? "met" : "NOT met"; };
   std::printf("%-52s %10s   %s\n", "friend dialog, 10,000 friends", "figure", "goal");
-  std::printf("%-52s %7.4f ms   <= 0.1 ms: %s\n", "DeleteRow(1), 10,000 rows x 2 columns (median)", deleteMs,
-              verdict(deleteMs <= 0.1));
+  std::printf("%-52s %7.4f ms   <= 0.1 ms: %s\n", "DeleteRow(1), 10,000 rows x 2 columns (median)",
+              deleteMs, verdict(deleteMs <= 0.1));
   std::printf("%-52s %7.4f ms\n", "InsertRow(1), same grid (median)", insertMs);
   std::printf("%-52s %7.2f ms   <= 50 ms: %s\n", "RemoveBlankRows, every other name blank (median)",
               removeMs, verdict(removeMs <= 50));
-  std::printf("%-52s %7.2f ms   (%d friends left)\n", "SaveFriends of what is left (median)", saveMs, left);
+  std::printf("%-52s %7.2f ms   (%d friends left)\n", "SaveFriends of what is left (median)",
+              saveMs, left);
   std::printf("%-52s %7.2f ms\n", "open the dialog on 2 friends (median)", openSmall);
   std::printf("%-52s %7.2f ms   <= 1.5 x 2 friends: %.2fx %s\n",
               "open the dialog on 10,000 friends (median)", openLarge, ratio,

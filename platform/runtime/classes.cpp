@@ -181,7 +181,9 @@ std::vector<AnsiString> SplitCommaText(const AnsiString& Value) {
       }
     } else {
       const std::size_t start = p;
-      while (p < end && at(p) > ' ' && at(p) != ',') p += CharLength(Value, p);
+      // A byte below 0x80 is a character of its own in every code page.
+      while (p < end && at(p) > ' ' && at(p) != ',')
+        p += at(p) < 0x80 ? 1 : CharLength(Value, p);
       p = std::min(p, end);
       item.assign(Value, start, p - start);
     }
