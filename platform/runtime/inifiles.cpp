@@ -7,37 +7,21 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstdlib>
 
 #include "inifiles_text.h"
+#include "posixio.h"
 #include "sysutils.h"
 
 namespace {
 
 std::optional<AnsiString> ReadWholeFile(const AnsiString& path) {
-  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return std::nullopt;
+  const TFileDescriptor fd(open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  if (!fd.Valid()) return std::nullopt;
   AnsiString data;
-  char buf[65536];
-  for (;;) {
-    const ssize_t n = read(fd, buf, sizeof buf);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
-    data.append(buf, static_cast<std::size_t>(n));
-  }
-  close(fd);
+  ReadAll(fd.Get(), data);
   return data;
-}
-
-bool WriteAll(int fd, const AnsiString& data) {
-  std::size_t done = 0;
-  while (done < data.size()) {
-    const ssize_t n = write(fd, data.data() + done, data.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    done += static_cast<std::size_t>(n);
-  }
-  return true;
 }
 
 // The file that a write replaces: links are followed, a dangling one too, so that the
@@ -115,17 +99,18 @@ bool ReplaceFile(const AnsiString& path, const AnsiString& data) {
   const AnsiString base = ExtractFileName(target);
   RemoveLeftTemps(folder.empty() ? AnsiString("./") : folder, base);
   AnsiString temp;
-  const int fd = CreateLockedTemp(folder, base, temp);
-  if (fd < 0) return false;
-  bool ok = fchmod(fd, exists ? (old.st_mode & 07777) : 0644) == 0;
+  TFileDescriptor fd(CreateLockedTemp(folder, base, temp));
+  if (!fd.Valid()) return false;
+  bool ok = fchmod(fd.Get(), exists ? (old.st_mode & 07777) : 0644) == 0;
   if (ok && exists) {
     // Keep the owner when we may (root editing a user's file).
-    if (fchown(fd, old.st_uid, old.st_gid) != 0) { /* not ours to change: keep ours */ }
+    if (fchown(fd.Get(), old.st_uid, old.st_gid) != 0) { /* not ours to change: keep ours */ }
   }
-  ok = ok && WriteAll(fd, data) && fsync(fd) == 0;
+  ok = ok && WriteAll(fd.Get(), data) == 0 && fsync(fd.Get()) == 0;
   ok = ok && rename(temp.c_str(), target.c_str()) == 0;
   if (!ok) unlink(temp.c_str());
-  close(fd);
+  // Held until here: the lock tells a later save that this temp file is still in use.
+  fd.Close();
   if (ok) {
     // The new name itself survives a crash of the machine only once its folder is on disk.
     const int dirFd = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);

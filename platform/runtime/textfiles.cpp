@@ -7,6 +7,7 @@
 
 #include <cerrno>
 
+#include "posixio.h"
 #include "sysutils.h"
 #include "winerror.h"
 
@@ -23,19 +24,6 @@ constexpr std::size_t kFlushAt = 64 * 1024;
 
 void CheckOpen(int fd) {
   if (fd < 0) throw EInOutError::FromCode(kFileNotOpen);
-}
-
-// Writes every byte or returns the errno of the failure (0 on success).
-int WriteAll(int fd, const AnsiString& bytes) {
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return errno;
-    if (n == 0) return ENOSPC;
-    done += static_cast<std::size_t>(n);
-  }
-  return 0;
 }
 
 }  // namespace
@@ -57,9 +45,7 @@ void Rewrite(TextFile& f) {
     // self-delete can compare what it read with what is there.
     const int fd = open(f.FName.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NOCTTY, 0666);
     if (fd < 0) Fail(errno, f.FName);
-    int rc;
-    do rc = flock(fd, LOCK_EX);
-    while (rc < 0 && errno == EINTR);
+    int rc = LockFile(fd, LOCK_EX) == 0 ? 0 : -1;
     struct stat st;
     if (rc == 0) rc = fstat(fd, &st);
     if (rc == 0 && st.st_nlink == 0) {
@@ -94,7 +80,8 @@ void CloseFile(TextFile& f) {
   int err = WriteAll(f.FFd, f.FBuffer);
   f.FBuffer.clear();
   // Closing releases the lock; a delayed write error may show only here.
-  if (close(f.FFd) < 0 && !err && errno != EINTR) err = errno;
+  const int closed = CloseDescriptor(f.FFd);
+  if (!err) err = closed;
   f.FFd = -1;
   if (err) Fail(err, f.FName);
 }

@@ -9,6 +9,7 @@
 
 #include "batch.h"
 #include "batchfile.h"
+#include "posixio.h"
 #include "sysutils.h"
 #include "systemcommands.h"
 
@@ -22,9 +23,8 @@ void SignalRead() {
   if (value && TryStrToInt(value, fd) && fd > 2) {
     // A starter that has gone must not end the batch: nobody is left to tell.
     const auto previous = std::signal(SIGPIPE, SIG_IGN);
-    if (write(fd, "R", 1) != 1) {
-    }
-    close(fd);
+    WriteAll(fd, "R");
+    CloseDescriptor(fd);
     std::signal(SIGPIPE, previous);
   }
   unsetenv("QUILLET_CMD_READY_FD");

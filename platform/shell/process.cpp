@@ -8,38 +8,26 @@
 
 #include <cerrno>
 
+#include "posixio.h"
+
 namespace {
 
 // A memory file stands in for pipes: the child reads its input and writes its output
 // at its own pace, so nothing can block or raise SIGPIPE in the interpreter.
 int MemoryFile(const std::string& content) {
-  const int fd = memfd_create("cmd-io", MFD_CLOEXEC);
-  if (fd < 0) return -1;
-  std::size_t done = 0;
-  while (done < content.size()) {
-    const ssize_t n = write(fd, content.data() + done, content.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      close(fd);
-      return -1;
-    }
-    done += static_cast<std::size_t>(n);
+  TFileDescriptor fd(memfd_create("cmd-io", MFD_CLOEXEC));
+  if (!fd.Valid()) return -1;
+  if (const int err = WriteAll(fd.Get(), content)) {
+    errno = err;
+    return -1;
   }
-  lseek(fd, 0, SEEK_SET);
-  return fd;
+  lseek(fd.Get(), 0, SEEK_SET);
+  return fd.Release();
 }
 
 bool ReadBack(int fd, std::string& out) {
   out.clear();
-  if (lseek(fd, 0, SEEK_SET) != 0) return false;
-  char buffer[4096];
-  ssize_t n;
-  while ((n = read(fd, buffer, sizeof buffer)) != 0) {
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return false;
-    out.append(buffer, static_cast<std::size_t>(n));
-  }
-  return true;
+  return lseek(fd, 0, SEEK_SET) == 0 && ReadAll(fd, out) == 0;
 }
 
 int Spawn(const std::vector<std::string>& argv, int inFd, int outFd) {
