@@ -89,8 +89,6 @@ AnsiString WithoutCarriageReturns(const AnsiString& s) {
   return out;
 }
 
-}  // namespace
-
 AnsiString NetSendName(const AnsiString& name) {
   const AnsiString safeName = LineSafe(WithoutCarriageReturns(name));
   // An empty name is written as a quoted empty argument, or net send would take the
@@ -99,6 +97,8 @@ AnsiString NetSendName(const AnsiString& name) {
 }
 
 AnsiString NetSendText(const AnsiString& message) { return Escaped(LineSafe(message)); }
+
+}  // namespace
 
 AnsiString NetSendLine(const AnsiString& name, const AnsiString& message) {
   return "net send " + NetSendName(name) + " " + NetSendText(message);

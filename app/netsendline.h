@@ -8,6 +8,3 @@
 // interpreter removes), and neither can end the command or start, chain or redirect
 // another one.
 AnsiString NetSendLine(const AnsiString& name, const AnsiString& message);
-// The two halves of that line, for a batch that sends one message to many names.
-AnsiString NetSendName(const AnsiString& name);
-AnsiString NetSendText(const AnsiString& message);

@@ -25,10 +25,7 @@ void WriteSendBatch(const TStrings& names, const AnsiString& message) {
   AssignFile(batch, kBatchFile);
   Rewrite(batch);
   Writeln(batch, "@echo off");
-  // The message is the same on every line: escape it once.
-  const AnsiString text = " " + NetSendText(message);
-  for (int i = 0; i < names.Count(); ++i)
-    Writeln(batch, "net send " + NetSendName(names.Strings(i)) + text);
+  for (int i = 0; i < names.Count(); ++i) Writeln(batch, NetSendLine(names.Strings(i), message));
   Writeln(batch, AnsiString(" del ") + kBatchFile);
   CloseFile(batch);
 }

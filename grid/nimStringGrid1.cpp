@@ -3,22 +3,6 @@
 // focus, the editor button, the per-column popup menu).
 #include "nimStringGrid1.h"
 
-namespace {
-
-// Holds the grid's synchronisation lock raised for its own length.
-class TSyncLockHold {
- public:
-  explicit TSyncLockHold(int& Lock) : FLock(Lock) { ++FLock; }
-  ~TSyncLockHold() { --FLock; }
-  TSyncLockHold(const TSyncLockHold&) = delete;
-  TSyncLockHold& operator=(const TSyncLockHold&) = delete;
-
- private:
-  int& FLock;
-};
-
-}  // namespace
-
 TDataGrid1::TDataGrid1(TComponent* AOwner) : TStringGrid(AOwner) {
   SetDefaultRowHeight(20);
   FBGImage = std::make_unique<TBitmap>();
@@ -42,7 +26,7 @@ TDataGridColumns* TDataGrid1::CreateColumns() {
 // the end: following each freed column down to one would take the fixed columns away.
 void TDataGrid1::SetColumns(TDataGridColumns* Value) {
   try {
-    TSyncLockHold hold(FColumnsSyncLock);
+    TNesting hold(FColumnsSyncLock);
     FColumns->Assign(Value);
   } catch (...) {
     UpdateColCount(FColumns->Count());
@@ -71,14 +55,14 @@ void TDataGrid1::EditButtonClick() {
 // The columns before ColCount keep their objects; the surplus go from the lowest on.
 void TDataGrid1::SizeChanged(int, int) {
   if (IsLoading() || FColumnsSyncLock != 0) return;
-  TSyncLockHold hold(FColumnsSyncLock);
+  TNesting hold(FColumnsSyncLock);
   while (FColumns->Count() > ColCount()) delete FColumns->Items(ColCount());
   while (FColumns->Count() < ColCount()) FColumns->Add();
 }
 
 void TDataGrid1::UpdateColCount(int NewColCount) {
   if (FColumnsSyncLock > 0 || IsLoading()) return;
-  TSyncLockHold hold(FColumnsSyncLock);
+  TNesting hold(FColumnsSyncLock);
   SetColCount(NewColCount);
 }
 

@@ -146,24 +146,17 @@ void TColumn::Assign(TPersistent* Source) {
   }
   // Forgetting first would lose what is to be copied.
   if (src == this) return;
-  TCollection* columns = Collection();
-  if (columns) columns->BeginUpdate();
-  try {
-    ResetToDefaults();
-    if (src->IsSet(cvColor)) SetColor(src->Color());
-    if (src->IsSet(cvFont)) SetFont(src->Font());
-    if (src->IsSet(cvAlignment)) SetAlignment(src->Alignment());
-    if (src->IsSet(cvReadOnly)) SetReadOnly(src->ReadOnly());
-    SetTitle(src->Title());
-    SetDropDownRows(src->DropDownRows());
-    SetButtonStyle(src->ButtonStyle());
-    SetPickList(src->PickList());
-    SetPopupMenu(src->PopupMenu());
-  } catch (...) {
-    if (columns) columns->EndUpdate();
-    throw;
-  }
-  if (columns) columns->EndUpdate();
+  TUpdateScope update(Collection());
+  ResetToDefaults();
+  if (src->IsSet(cvColor)) SetColor(src->Color());
+  if (src->IsSet(cvFont)) SetFont(src->Font());
+  if (src->IsSet(cvAlignment)) SetAlignment(src->Alignment());
+  if (src->IsSet(cvReadOnly)) SetReadOnly(src->ReadOnly());
+  SetTitle(src->Title());
+  SetDropDownRows(src->DropDownRows());
+  SetButtonStyle(src->ButtonStyle());
+  SetPickList(src->PickList());
+  SetPopupMenu(src->PopupMenu());
 }
 
 // EditMask, MaxLength, LimitToList, Format, DisplayMask, DropDownRows and PopupMenu stay.

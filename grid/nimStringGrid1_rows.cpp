@@ -9,15 +9,8 @@ namespace {
 // an open editor whose cell was written, instead of one after each cell.
 template <class F>
 void WriteCells(TStringGrid* Grid, F Write) {
-  TStrings* line = Grid->Cols(0);
-  line->BeginUpdate();
-  try {
-    Write();
-  } catch (...) {
-    line->EndUpdate();
-    throw;
-  }
-  line->EndUpdate();
+  TUpdateScope update(Grid->Cols(0));
+  Write();
 }
 
 }  // namespace

@@ -5,22 +5,6 @@
 #include "grids.h"
 #include "windows.h"
 
-namespace {
-
-// Counts a nesting for as long as it lives.
-class TNesting {
- public:
-  explicit TNesting(int& Level) : FLevel(Level) { ++FLevel; }
-  ~TNesting() { --FLevel; }
-  TNesting(const TNesting&) = delete;
-  TNesting& operator=(const TNesting&) = delete;
-
- private:
-  int& FLevel;
-};
-
-}  // namespace
-
 // --- The grid's side ---------------------------------------------------------------------
 
 TInplaceEdit* TCustomGrid::CreateEditor() { return new TInplaceEdit(this); }

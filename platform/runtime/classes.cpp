@@ -213,9 +213,8 @@ int TStrings::AddObject(const AnsiString& S, TObject* O) {
 }
 
 void TStrings::AddStrings(const TStrings& Strings) {
-  BeginUpdate();
+  TUpdateScope update(*this);
   for (int i = 0; i < Strings.Count(); ++i) AddObject(Strings.Get(i), Strings.GetObject(i));
-  EndUpdate();
 }
 
 void TStrings::Put(int Index, const AnsiString& S) {
@@ -239,24 +238,22 @@ int TStrings::IndexOfObject(TObject* O) const {
 
 void TStrings::Move(int CurIndex, int NewIndex) {
   if (CurIndex == NewIndex) return;
-  BeginUpdate();
+  TUpdateScope update(*this);
   const AnsiString s = Get(CurIndex);
   TObject* o = GetObject(CurIndex);
   Delete(CurIndex);
   Insert(NewIndex, s);
   PutObject(NewIndex, o);
-  EndUpdate();
 }
 
 void TStrings::Exchange(int Index1, int Index2) {
-  BeginUpdate();
+  TUpdateScope update(*this);
   const AnsiString s = Get(Index1);
   TObject* o = GetObject(Index1);
   Put(Index1, Get(Index2));
   PutObject(Index1, GetObject(Index2));
   Put(Index2, s);
   PutObject(Index2, o);
-  EndUpdate();
 }
 
 bool TStrings::Equals(const TStrings& Other) const {
@@ -276,7 +273,7 @@ AnsiString TStrings::Text() const {
 }
 
 void TStrings::SetText(const AnsiString& Value) {
-  BeginUpdate();
+  TUpdateScope update(*this);
   Clear();
   std::size_t start = 0;
   std::size_t i = 0;
@@ -291,7 +288,6 @@ void TStrings::SetText(const AnsiString& Value) {
     }
   }
   if (start < Value.size()) Add(Value.substr(start));
-  EndUpdate();
 }
 
 AnsiString TStrings::CommaText() const {
@@ -302,10 +298,9 @@ AnsiString TStrings::CommaText() const {
 }
 
 void TStrings::SetCommaText(const AnsiString& Value) {
-  BeginUpdate();
+  TUpdateScope update(*this);
   Clear();
   for (const AnsiString& s : SplitCommaText(Value)) Add(s);
-  EndUpdate();
 }
 
 void TStrings::BeginUpdate() {
@@ -319,10 +314,9 @@ void TStrings::EndUpdate() {
 void TStrings::Assign(TPersistent* Source) {
   if (auto* src = dynamic_cast<TStrings*>(Source)) {
     if (src == this) return;
-    BeginUpdate();
+    TUpdateScope update(*this);
     Clear();
     AddStrings(*src);
-    EndUpdate();
     return;
   }
   TPersistent::Assign(Source);

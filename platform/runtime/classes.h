@@ -3,6 +3,7 @@
 // classes that form resources name.
 #pragma once
 
+#include <exception>
 #include <functional>
 #include <initializer_list>
 #include <string>
@@ -22,6 +23,49 @@ struct TClassInfo;  // typinfo.h: the published properties of a class
   const char* ClassName() const override { return #Class; }                     \
                                                                                 \
  private:
+
+// Holds an update of Target (BeginUpdate .. EndUpdate, or the pair of calls named) for
+// as long as it lives, whichever way its block is left; a null Target holds none. When
+// the block is left by an exception, an exception from EndUpdate is dropped so that
+// the first one goes on.
+template <class T, void (T::*Begin)() = &T::BeginUpdate, void (T::*End)() = &T::EndUpdate>
+class TUpdateScope {
+ public:
+  explicit TUpdateScope(T* Target) : FTarget(Target) {
+    if (FTarget) (FTarget->*Begin)();
+  }
+  explicit TUpdateScope(T& Target) : TUpdateScope(&Target) {}
+  ~TUpdateScope() noexcept(false) {
+    if (!FTarget) return;
+    if (std::uncaught_exceptions() == FUncaught) {
+      (FTarget->*End)();
+      return;
+    }
+    try {
+      (FTarget->*End)();
+    } catch (...) {
+    }
+  }
+  TUpdateScope(const TUpdateScope&) = delete;
+  TUpdateScope& operator=(const TUpdateScope&) = delete;
+
+ private:
+  T* FTarget;
+  int FUncaught = std::uncaught_exceptions();
+};
+
+// Counts one more level on Level for as long as it lives (a nesting, a lock that
+// re-entrant calls look at).
+class TNesting {
+ public:
+  explicit TNesting(int& Level) : FLevel(Level) { ++FLevel; }
+  ~TNesting() { --FLevel; }
+  TNesting(const TNesting&) = delete;
+  TNesting& operator=(const TNesting&) = delete;
+
+ private:
+  int& FLevel;
+};
 
 class TObject {
  public:

@@ -18,10 +18,9 @@ const TClassInfo& TStrings::StaticClassInfo() {
             return lines;
           },
           [](TStrings& s, const std::vector<AnsiString>& lines) {
-            s.BeginUpdate();
+            TUpdateScope update(s);
             s.Clear();
             for (const AnsiString& line : lines) s.Add(line);
-            s.EndUpdate();
           }),
   });
   return info;

@@ -359,36 +359,30 @@ void TFormReader::ReadOrdinal(TPersistent* Instance, const TPropInfo& Prop) {
 }
 
 void TFormReader::ReadCollection(TCollection* Collection, const AnsiString& Path) {
-  Collection->BeginUpdate();
-  try {
-    // A collection read a second time frees the items of the first: what was left to
-    // do for them goes with them.
-    auto freed = [Collection](TPersistent* Instance) {
-      auto* item = dynamic_cast<TCollectionItem*>(Instance);
-      return item && item->Collection() == Collection;
-    };
-    std::erase_if(FFixups, [&](const Fixup& f) { return freed(f.Instance); });
-    std::erase_if(FEvents, [&](const EventFixup& e) { return freed(e.Instance); });
-    Collection->Clear();
-    while (!FParser.IsSymbol('>')) {
-      if (!FParser.IsIdent("item")) Fail("'item' expected");
-      FParser.Next();
-      TCollectionItem* item = Collection->Add();
-      const AnsiString itemPath = Format("%s[%d]", Path.c_str(), Collection->Count() - 1);
+  TUpdateScope update(Collection);
+  // A collection read a second time frees the items of the first: what was left to
+  // do for them goes with them.
+  auto freed = [Collection](TPersistent* Instance) {
+    auto* item = dynamic_cast<TCollectionItem*>(Instance);
+    return item && item->Collection() == Collection;
+  };
+  std::erase_if(FFixups, [&](const Fixup& f) { return freed(f.Instance); });
+  std::erase_if(FEvents, [&](const EventFixup& e) { return freed(e.Instance); });
+  Collection->Clear();
+  while (!FParser.IsSymbol('>')) {
+    if (!FParser.IsIdent("item")) Fail("'item' expected");
+    FParser.Next();
+    TCollectionItem* item = Collection->Add();
+    const AnsiString itemPath = Format("%s[%d]", Path.c_str(), Collection->Count() - 1);
+    FPath = itemPath;
+    while (!FParser.IsIdent("end")) {
+      if (FParser.Token() == tokEOF) Fail("'end' expected but end of file found");
+      ReadProperty(item, itemPath);
       FPath = itemPath;
-      while (!FParser.IsIdent("end")) {
-        if (FParser.Token() == tokEOF) Fail("'end' expected but end of file found");
-        ReadProperty(item, itemPath);
-        FPath = itemPath;
-      }
-      FParser.Next();
     }
     FParser.Next();
-  } catch (...) {
-    Collection->EndUpdate();
-    throw;
   }
-  Collection->EndUpdate();
+  FParser.Next();
 }
 
 void TFormReader::ReadEvent(TPersistent* Instance, const TPropInfo& Prop) {

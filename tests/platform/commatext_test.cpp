@@ -135,6 +135,27 @@ TEST(StringList, IndexErrorsNameTheIndex) {
   }
 }
 
+// An operation that fails halfway ends the update it began: the list reports its
+// changes again afterwards.
+TEST(StringList, AFailedOperationEndsItsUpdate) {
+  const std::vector<std::pair<const char*, void (*)(TStringList&)>> cases = {
+      {"Move", [](TStringList& l) { l.Move(5, 0); }},
+      {"Exchange", [](TStringList& l) { l.Exchange(0, 7); }},
+  };
+  for (const auto& [name, fail] : cases) {
+    SCOPED_TRACE(name);
+    TStringList list;
+    list.SetCommaText("a,b");
+    int changes = 0;
+    list.OnChange = [&](TObject*) { ++changes; };
+    EXPECT_THROW(fail(list), EStringListError);
+    EXPECT_EQ(list.UpdateCount(), 0);
+    changes = 0;
+    list.Add("c");
+    EXPECT_EQ(changes, 1);
+  }
+}
+
 TEST(StringList, TextEndsEveryLineWithCrLf) {
   TStringList list;
   list.SetText("a\r\nb\nc\rd");
