@@ -242,26 +242,18 @@ void TControl::Loaded() {
 
 // --- Painting -----------------------------------------------------------------------------
 
-void TControl::Invalidate() {
-  InvalidateWidget(this, false);
-}
+void TControl::Invalidate() { InvalidateWidget(this, false); }
 
-void TControl::Update() {
-  InvalidateWidget(this, true);
-}
+void TControl::Update() { InvalidateWidget(this, true); }
 
 void TControl::Repaint() {
   Invalidate();
   Update();
 }
 
-void TControl::BringToFront() {
-  RestackWidget(this, true);
-}
+void TControl::BringToFront() { RestackWidget(this, true); }
 
-void TControl::SendToBack() {
-  RestackWidget(this, false);
-}
+void TControl::SendToBack() { RestackWidget(this, false); }
 
 // --- The message path -----------------------------------------------------------------
 

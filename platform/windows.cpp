@@ -32,8 +32,8 @@ AnsiString Interpreter() {
   return g_interpreter.empty() ? ExtractFilePath(ParamStr(0)) + "cmd" : g_interpreter;
 }
 
-// WinExec's code for an errno of a failed start: the Windows error when it is one of
-// those WinExec gives, else "out of resources".
+// WinExec's code for an errno of a failed start: the system error code when it is one
+// of those WinExec gives, else "out of resources".
 unsigned StartErrorCode(int err, const AnsiString& path) {
   const int code = WinErrorFromErrno(err, path);
   return code == 2 || code == 3 || code == 5 || code == 11 ? code : 0;

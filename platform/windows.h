@@ -1,4 +1,4 @@
-// The Windows API calls the program makes, on this system.
+// The operating-system calls the program makes, on this system's services.
 #pragma once
 
 #include "codepage.h"
@@ -12,8 +12,8 @@ constexpr unsigned SW_SHOWNORMAL = 1;
 // A command line that names a .bat or .cmd file runs it as `cmd /c FILE` under the
 // program's own interpreter beside the executable, detached, and returns once the
 // interpreter has read the whole file (or after a few seconds), so that the file may be
-// rewritten at once. Any other command line is split by the Windows C run-time's
-// argument rules and executed directly. Nothing goes through a shell.
+// rewritten at once. Any other command line is split by the C run-time's argument
+// rules (crtargs.h) and executed directly. Nothing goes through a shell.
 // Returns 33 when started; on failure 2 (file not found), 3 (path not found),
 // 5 (access denied), 11 (bad format) or 0 (out of resources).
 unsigned WinExec(const char* cmdLine, unsigned cmdShow);

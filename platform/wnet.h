@@ -1,4 +1,4 @@
-// Network neighbourhood enumeration with the Windows networking calls, on the SMB
+// Network neighbourhood enumeration with the WNet calls, on the SMB
 // network through libsmbclient.
 //
 // The root holds one provider, the SMB network (WNetProviderName()). Opening the

@@ -1,4 +1,4 @@
-// How a Windows program's C run-time splits the command line it was handed into
+// How a program's C run-time splits the command line it was handed into
 // arguments; net parses its own command line this way, and WinExec hands programs
 // their arguments by the same rules.
 #pragma once

@@ -1,4 +1,4 @@
-// Windows error codes for the system's errno values, as the run-time and WinExec
+// The system error codes (ERROR_*) for errno values, as the run-time and WinExec
 // report them.
 #pragma once
 

@@ -1,4 +1,4 @@
-// Running a batch file the way the Windows command interpreter parses it, for the
+// Running a batch file the way the system's command interpreter parses it, for the
 // commands the program's batch files hold: echo, del and net send.
 #pragma once
 

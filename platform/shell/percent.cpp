@@ -19,7 +19,7 @@ std::size_t FindChar(const AnsiString& s, std::size_t from, const char* set) {
   return AnsiString::npos;
 }
 
-// Windows variable names know no case; the exact name is tried first.
+// Variable names know no case; the exact name is tried first.
 bool LookUpVariable(const AnsiString& name, AnsiString& value) {
   if (name.empty() || name.find('=') != AnsiString::npos) return false;
   if (const char* v = std::getenv(name.c_str())) {

@@ -1,4 +1,4 @@
-// net send over Samba: a WinPopup message through smbclient, in Samba's dos charset.
+// net send over Samba: an SMB message through smbclient, in Samba's dos charset.
 // smbclient converts a message in 127-byte chunks, each on its own, so a text in a
 // multi-byte unix charset loses every chunk that cuts a character; with the unix
 // charset set to the dos charset nothing is converted and the text arrives whole.

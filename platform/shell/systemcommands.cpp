@@ -22,7 +22,7 @@ int TSystemCommands::Delete(const AnsiString& path) {
     case TDeleteResult::Kept:
       return 0;
     case TDeleteResult::Missing:
-      // As the original: reported, yet no error level.
+      // Reported, yet no error level: the batch goes on as if it had been deleted.
       Error("Could Not Find " + ExpandFileName(fileName));
       return 0;
     case TDeleteResult::Failed:

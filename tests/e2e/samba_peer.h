@@ -15,7 +15,7 @@
 
 #include "test_util.h"
 
-// One WinPopup message as the peer's message command dropped it.
+// One SMB message as the peer's message command dropped it.
 struct ArrivedMessage {
   std::string sender;  // the sending login, as Samba passes it (other than a-z0-9: '_')
   std::string text;    // the bytes the peer wrote: its unix charset, UTF-8
