@@ -6,7 +6,7 @@ mode=${1:-test}
 
 pkgs=(cmake g++ make pkg-config qt6-base-dev libgl-dev
       libsmbclient-dev smbclient samba-common-bin fonts-wqy-microhei qt6-translations-l10n
-      libgtest-dev libbenchmark-dev)
+      libgtest-dev)
 if [ "$mode" = test ]; then
   pkgs+=(samba xvfb xauth iproute2 libxkbcommon-x11-0 libxcb-cursor0 libxcb-icccm4
          libxcb-image0 libxcb-keysyms1 libxcb-render-util0 libxcb-shape0 libxcb-xinerama0
