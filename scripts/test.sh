@@ -31,9 +31,20 @@ else
     xvfb_pids+=($!)
     displays+=("$n")
   done
-  for n in "${displays[@]}"; do
+  # A server that could not take its display (another run took it first) has exited:
+  # its display is not ours to hand out.
+  ours=()
+  for i in "${!displays[@]}"; do
+    n=${displays[$i]}
     for _ in $(seq 1 100); do [ -e "/tmp/.X11-unix/X$n" ] && break; sleep 0.05; done
+    sleep 0.1
+    kill -0 "${xvfb_pids[$i]}" 2>/dev/null && ours+=("$n")
   done
+  displays=("${ours[@]}")
+  if [ ${#displays[@]} -eq 0 ]; then
+    echo "test: no X server could be started" >&2
+    exit 1
+  fi
   export DISPLAY=":${displays[0]}"
 fi
 export QT_QPA_PLATFORM=xcb
