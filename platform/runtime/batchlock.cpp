@@ -4,27 +4,21 @@
 #include <sys/file.h>
 #include <unistd.h>
 
-#include <cerrno>
-
 #include "sysutils.h"
 
-TBatchFolderLock::TBatchFolderLock(const AnsiString& batchFileName) {
+namespace {
+
+// The folder that holds the batch, open and exclusively locked; -1 when it cannot be.
+int LockedFolder(const AnsiString& batchFileName) {
   AnsiString folder = ExtractFileDir(NativeFileName(batchFileName));
   if (folder.empty()) folder = ".";
   // A lock on the folder itself: it leaves no file of its own behind.
-  FFd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (FFd < 0) return;
-  while (flock(FFd, LOCK_EX) != 0) {
-    if (errno == EINTR) continue;
-    close(FFd);
-    FFd = -1;
-    return;
-  }
+  TFileDescriptor fd(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (!fd.Valid() || LockFile(fd.Get(), LOCK_EX) != 0) return -1;
+  return fd.Release();
 }
 
-TBatchFolderLock::~TBatchFolderLock() {
-  if (FFd < 0) return;
-  const int saved = errno;
-  close(FFd);
-  errno = saved;
-}
+}  // namespace
+
+TBatchFolderLock::TBatchFolderLock(const AnsiString& batchFileName)
+    : FFd(LockedFolder(batchFileName)) {}

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "codepage.h"
+#include "posixio.h"
 
 class TBatchFolderLock {
  public:
@@ -12,10 +13,9 @@ class TBatchFolderLock {
   // separators or the program's backslashes). A folder that cannot be opened is not
   // locked: writing or deleting the batch there fails on its own.
   explicit TBatchFolderLock(const AnsiString& batchFileName);
-  ~TBatchFolderLock();
   TBatchFolderLock(const TBatchFolderLock&) = delete;
   TBatchFolderLock& operator=(const TBatchFolderLock&) = delete;
 
  private:
-  int FFd = -1;
+  TFileDescriptor FFd;
 };

@@ -7,45 +7,10 @@
 #include <cerrno>
 
 #include "batchlock.h"
+#include "posixio.h"
 #include "sysutils.h"
 
 namespace {
-
-// Closes the descriptor on every way out, errno kept for the caller.
-class TFd {
- public:
-  explicit TFd(int fd) : FFd(fd) {}
-  ~TFd() {
-    if (FFd < 0) return;
-    const int saved = errno;
-    close(FFd);
-    errno = saved;
-  }
-  TFd(const TFd&) = delete;
-  TFd& operator=(const TFd&) = delete;
-  int Get() const { return FFd; }
-
- private:
-  int FFd;
-};
-
-bool Lock(int fd, int operation) {
-  while (flock(fd, operation) != 0)
-    if (errno != EINTR) return false;
-  return true;
-}
-
-bool ReadAll(int fd, AnsiString& text) {
-  text.clear();
-  char buffer[65536];
-  while (true) {
-    const ssize_t n = read(fd, buffer, sizeof buffer);
-    if (n == 0) return true;
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return false;
-    text.append(buffer, static_cast<std::size_t>(n));
-  }
-}
 
 bool SameTime(const timespec& a, const timespec& b) {
   return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
@@ -59,7 +24,7 @@ bool Unchanged(int fd, const TBatchFile& batch) {
   return fstat(fd, &st) == 0 && st.st_dev == batch.Dev && st.st_ino == batch.Ino &&
          st.st_size == batch.Size && SameTime(st.st_mtim, batch.Mtim) &&
          SameTime(st.st_ctim, batch.Ctim) && lseek(fd, 0, SEEK_SET) == 0 &&
-         ReadAll(fd, text) && text == batch.Text;
+         ReadAll(fd, text) == 0 && text == batch.Text;
 }
 
 TDeleteResult Unlink(const AnsiString& fileName) {
@@ -70,12 +35,12 @@ TDeleteResult Unlink(const AnsiString& fileName) {
 }  // namespace
 
 bool ReadBatchFile(const AnsiString& fileName, TBatchFile& file) {
-  TFd fd(open(fileName.c_str(), O_RDONLY | O_CLOEXEC));
-  if (fd.Get() < 0 || !Lock(fd.Get(), LOCK_SH) || !ReadAll(fd.Get(), file.Text))
+  const TFileDescriptor fd(open(fileName.c_str(), O_RDONLY | O_CLOEXEC));
+  if (!fd.Valid() || LockFile(fd.Get(), LOCK_SH) != 0 || ReadAll(fd.Get(), file.Text) != 0)
     return false;
   struct stat st;
   if (fstat(fd.Get(), &st) != 0) return false;
-  flock(fd.Get(), LOCK_UN);
+  LockFile(fd.Get(), LOCK_UN);
   file.Path = ExpandFileName(fileName);
   file.Dev = st.st_dev;
   file.Ino = st.st_ino;
@@ -97,9 +62,9 @@ TDeleteResult DeleteFileGuarded(const AnsiString& fileName, const TBatchFile& ba
                        ExpandFileName(fileName) == batch.Path;
   if (!isBatch) return Unlink(fileName);
   // O_NONBLOCK: whatever stands there now, opening it must not wait.
-  TFd fd(open(fileName.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
-  if (fd.Get() < 0) return errno == ENOENT ? TDeleteResult::Missing : TDeleteResult::Failed;
-  if (!Lock(fd.Get(), LOCK_EX)) return TDeleteResult::Failed;
+  const TFileDescriptor fd(open(fileName.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
+  if (!fd.Valid()) return errno == ENOENT ? TDeleteResult::Missing : TDeleteResult::Failed;
+  if (LockFile(fd.Get(), LOCK_EX) != 0) return TDeleteResult::Failed;
   if (!Unchanged(fd.Get(), batch)) return TDeleteResult::Kept;
   // Still locked: a writer waiting for the lock finds the file unlinked and makes one
   // anew, so its batch is never the one that goes here.

@@ -8,6 +8,8 @@
 #include <optional>
 #include <utility>
 
+#include "posixio.h"
+
 namespace {
 
 constexpr int kMaxIncludeDepth = 16;
@@ -30,24 +32,13 @@ std::string Trimmed(const std::string& s) {
 // nullopt when the file cannot be read; "missing" set when it does not exist.
 std::optional<std::string> ReadWhole(const std::string& path, bool& missing) {
   missing = false;
-  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) {
+  const TFileDescriptor fd(open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  if (!fd.Valid()) {
     missing = errno == ENOENT || errno == ENOTDIR;
     return std::nullopt;
   }
   std::string text;
-  char buffer[8192];
-  for (;;) {
-    const ssize_t n = read(fd, buffer, sizeof buffer);
-    if (n == 0) break;
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      close(fd);
-      return std::nullopt;
-    }
-    text.append(buffer, static_cast<std::size_t>(n));
-  }
-  close(fd);
+  if (ReadAll(fd.Get(), text) != 0) return std::nullopt;
   return text;
 }
 
