@@ -1,8 +1,9 @@
 // The data grid's cell editor: opening its pick list of 10,000 items beside opening a
 // QComboBox's popup of the same items, one key of the list's incremental search, and
 // moving the open editor from cell to cell (load, place, paint).
-// Goals: the list opens in 30 ms or less and in no more than 3 times the combo box's
-// time; a search key takes 1 ms or less; a move of the editor 1 ms or less.
+// Goals: the list opens in 30 ms or less, the first time as every time after, and in
+// no more than 3 times the combo box's time; a search key takes 1 ms or less; a move of
+// the editor 1 ms or less.
 //
 // The Qt widget to compare with needs Qt's headers: bench/CMakeLists.txt links
 // Qt6::Widgets to this program.
@@ -151,7 +152,8 @@ int main() {
   std::printf("pick list of %d items, medians\n", Items);
   std::printf("  %-44s %9.3f ms   goal <= 30 ms %s\n", "open the pick list", f.Open,
               f.Open <= 30 ? "met" : "MISSED");
-  std::printf("  %-44s %9.3f ms   (items measured anew)\n", "  the first opening", f.FirstOpen);
+  std::printf("  %-44s %9.3f ms   goal <= 30 ms %s\n", "  the first, its items measured anew",
+              f.FirstOpen, f.FirstOpen <= 30 ? "met" : "MISSED");
   std::printf("  %-44s %9.3f ms\n", "open a QComboBox popup of the same items", f.Combo);
   std::printf("  %-44s %9.3f ms\n", "  the same, its items put in each time", f.ComboFilled);
   std::printf("  %-44s %9.2f x    goal <= 3 x %s\n", "pick list against the combo box's popup",

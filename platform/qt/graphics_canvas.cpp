@@ -204,7 +204,7 @@ void TCanvas::TextRect(const TRect& Rect, int X, int Y, const AnsiString& Text) 
 }
 
 int TCanvas::TextWidth(const AnsiString& Text) const {
-  return QFontMetrics(ToQFont(*FFont)).horizontalAdvance(AnsiToQString(Text));
+  return TextWidthOf(*FFont, Text);
 }
 
 int TCanvas::TextHeight(const AnsiString& Text) const {

@@ -1,9 +1,12 @@
 // Fonts: one shared handle per face, height, style, character set and pitch, and the
 // Qt font each handle draws with.
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QFontMetricsF>
 
 #include <algorithm>
+#include <array>
+#include <bitset>
 #include <climits>
 #include <cmath>
 #include <map>
@@ -21,6 +24,10 @@ struct HFONT__ {
   TFontCharset Charset;
   TFontPitch Pitch;
   mutable std::optional<QFont> Font;  // made on first drawing: needs the application
+  // The printable ASCII characters' advances in 1/64 pixel, each measured when first
+  // needed.
+  mutable std::array<int, 95> AsciiAdvances{};
+  mutable std::bitset<95> AsciiMeasured;
 };
 
 namespace {
@@ -43,7 +50,7 @@ HFONT InternFont(FontKey key) {
   auto& slot = handles[key];
   if (!slot) {
     auto& [name, height, style, charset, pitch] = key;
-    slot.reset(new HFONT__{std::move(name), height, style, charset, pitch, std::nullopt});
+    slot.reset(new HFONT__{std::move(name), height, style, charset, pitch, std::nullopt, {}, {}});
   }
   return slot.get();
 }
@@ -98,7 +105,24 @@ QFont MakeQFont(const HFONT__& h) {
   font.setUnderline(h.Style & fsUnderline);
   font.setStrikeOut(h.Style & fsStrikeOut);
   font.setPixelSize(PixelSize(font, h.Height));
+  // Text is drawn and measured as the system draws it: without kerning pairs and,
+  // where the script allows, without ligatures or other shaping. A text's width is
+  // then the sum of its characters' advances.
+  font.setKerning(false);
+  font.setStyleStrategy(QFont::StyleStrategy(QFont::PreferDefault | QFont::PreferNoShaping));
   return font;
+}
+
+// In 1/64 pixel, the text engine's own unit, so that sums round as its measure does.
+int AsciiAdvance(HFONT Font, unsigned char c) {
+  const HFONT__& h = *Font;
+  const std::size_t i = c - 0x20;
+  if (!h.AsciiMeasured[i]) {
+    const qreal advance = QFontMetricsF(ToQFont(Font)).horizontalAdvance(QString(QChar(c)));
+    h.AsciiAdvances[i] = static_cast<int>(std::lround(advance * 64));
+    h.AsciiMeasured[i] = true;
+  }
+  return h.AsciiAdvances[i];
 }
 
 }  // namespace
@@ -106,6 +130,19 @@ QFont MakeQFont(const HFONT__& h) {
 const QFont& ToQFont(HFONT Font) {
   if (!Font->Font) Font->Font = MakeQFont(*Font);
   return *Font->Font;
+}
+
+// Printable ASCII neither kerns nor shapes, so its width is summed from the characters'
+// advances; any other text is measured whole.
+int TextWidthOf(HFONT Font, const AnsiString& Text) {
+  const std::u16string text = AnsiToUtf16(Text);
+  long long sum = 0;
+  for (const char16_t c : text) {
+    if (c < 0x20 || c > 0x7E)
+      return QFontMetrics(ToQFont(Font)).horizontalAdvance(QString::fromStdU16String(text));
+    sum += AsciiAdvance(Font, static_cast<unsigned char>(c));
+  }
+  return static_cast<int>((sum + 32) >> 6);  // to the nearest pixel, halves up
 }
 
 // --- TFont --------------------------------------------------------------------------------

@@ -17,6 +17,12 @@ TColor FromQColor(const QColor& Color);
 // The face, size and style of a font handle (needs a QGuiApplication).
 const QFont& ToQFont(HFONT Font);
 inline const QFont& ToQFont(const TFont& Font) { return ToQFont(Font.Handle()); }
+// The text's width in the font, exactly as QFontMetrics::horizontalAdvance measures it,
+// without its cost for plain ASCII.
+int TextWidthOf(HFONT Font, const AnsiString& Text);
+inline int TextWidthOf(const TFont& Font, const AnsiString& Text) {
+  return TextWidthOf(Font.Handle(), Text);
+}
 // The brush's colour and pattern; Qt::NoBrush for a clear brush.
 QBrush ToQBrush(const TBrush& Brush);
 inline QString AnsiToQString(const AnsiString& S) {

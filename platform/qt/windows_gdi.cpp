@@ -39,7 +39,8 @@ BOOL ExtTextOutA(HDC DC, int X, int Y, UINT Options, const TRect* Rect, const ch
   const auto& state = TCanvasDevice::State(*DC);
   const QFont& font = ToQFont(*DC->Font());
   const QFontMetrics metrics(font);
-  const QString text = AnsiToQString(Str ? AnsiString(Str, Count) : AnsiString());
+  const AnsiString ansi = Str ? AnsiString(Str, Count) : AnsiString();
+  const QString text = AnsiToQString(ansi);
   const QColor background = ToQColor(state.BkColor);
   p->save();
   if (Rect && (Options & ETO_OPAQUE)) p->fillRect(ToQRect(*Rect), background);
@@ -48,7 +49,7 @@ BOOL ExtTextOutA(HDC DC, int X, int Y, UINT Options, const TRect* Rect, const ch
   // nothing (and would cost a second measure of the text).
   const bool filled = Rect && (Options & ETO_OPAQUE) && (Options & ETO_CLIPPED);
   if (state.BkMode == OPAQUE && !filled)
-    p->fillRect(X, Y, metrics.horizontalAdvance(text), metrics.height(), background);
+    p->fillRect(X, Y, TextWidthOf(*DC->Font(), ansi), metrics.height(), background);
   p->setFont(font);
   p->setPen(ToQColor(state.TextColor));
   p->drawText(X, Y + metrics.ascent(), text);

@@ -6,6 +6,9 @@
 #include <QImage>
 
 #include <functional>
+#include <random>
+#include <string>
+#include <vector>
 
 #include "canvas_probe.h"
 #include "graphics.h"
@@ -195,6 +198,51 @@ TEST(CanvasTest, TextOutDrawsInItsBoxInTheFontColour) {
   EXPECT_GT(CountPixels(c, box, NearlyBlue), 5);
   EXPECT_EQ(CountOtherOutside(c, Rect(0, 0, 120, 40), box, clWhite), 0);
   EXPECT_EQ(c->PenPos(), Point(box.Right, box.Top));
+}
+
+// The canvas's width of a text is the text engine's measure of the whole text, for
+// faces that kern and that have ligatures, in every style and size, whatever the text.
+TEST(CanvasTest, TextWidthIsTheMeasureOfTheWholeText) {
+  EnsureGuiApp();
+  CodePageScope gbk(CP_GBK);
+  const std::vector<AnsiString> texts = {
+      "", " ", "A", "Hello", "AVAVA To Wa Ty LT", "office affluent flight ffi",
+      "host100000 user 0", "  leading and trailing  ", "1.50", "a\tb", "line\rfeed\n",
+      AnsiString("\x7F del"), A("中文"), A("abc 中文 def"), A("fi中fl"), A("，。"),
+      std::string(3000, 'W') + "fi"};
+  std::vector<AnsiString> all = texts;
+  std::string printable;
+  for (char c = 0x20; c < 0x7F; ++c) printable += c;
+  all.push_back(printable);
+  std::mt19937 random(12);
+  for (int i = 0; i < 300; ++i) {
+    std::string t(random() % 40, ' ');
+    for (char& c : t) c = static_cast<char>(0x20 + random() % 95);
+    all.push_back(t);
+  }
+  struct Face {
+    const char* Name;
+    int Height;
+    TFontStyles Style;
+    TFontPitch Pitch;
+  };
+  const Face faces[] = {{"MS Sans Serif", -11, {}, fpDefault}, {"MS Sans Serif", -17, fsBold, fpDefault},
+                        {"DejaVu Serif", -17, {}, fpDefault},  {"DejaVu Serif", -13, fsItalic, fpDefault},
+                        {"DejaVu Sans", 20, fsBold | fsItalic, fpDefault},
+                        {"DejaVu Sans Mono", -12, {}, fpFixed}};
+  TBitmap bitmap;
+  MakeWhite(bitmap, 10, 10);
+  TCanvas* c = bitmap.Canvas();
+  for (const Face& face : faces) {
+    c->Font()->SetName(face.Name);
+    c->Font()->SetHeight(face.Height);
+    c->Font()->SetStyle(face.Style);
+    c->Font()->SetPitch(face.Pitch);
+    const QFontMetrics whole(ToQFont(*c->Font()));
+    for (const AnsiString& text : all)
+      ASSERT_EQ(c->TextWidth(text), whole.horizontalAdvance(AnsiToQString(text)))
+          << face.Name << " " << face.Height << " \"" << text << "\"";
+  }
 }
 
 TEST(CanvasTest, TextRectFillsAndClipsToItsRectangle) {
