@@ -1,8 +1,8 @@
 // Text form resources: reading them into live components, writing live components
 // back, and the resources the build embeds in the program.
 //
-//   object frmMain: TfrmMain
-//     Caption = 'Quillet'#20320'好'
+//   object Form1: TForm1
+//     Caption = 'Notes '#20320'好'
 //     Font.Name = 'MS Sans Serif'
 //     object Memo1: TMemo
 //       Lines.Strings = (
@@ -31,7 +31,7 @@
 // resource, and then Loaded runs on every component read, in creation order (Root
 // first). Errors are EReadError "Error reading Form1.Foo: Property Foo does not exist
 // (line 12)", with the resource name before the line when one is given:
-// "(main.dfm, line 12)"; an unknown class raises EClassNotFound with the same frame.
+// "(unit1.dfm, line 12)"; an unknown class raises EClassNotFound with the same frame.
 void ReadComponentRes(TComponent* Root, std::string_view Text,
                       const AnsiString& ResourceName = "");
 
@@ -41,7 +41,7 @@ void ReadComponentRes(TComponent* Root, std::string_view Text,
 // per level, CR LF line ends, non-ASCII characters as #nnnn UTF-16 codes.
 AnsiString WriteComponentRes(TComponent* Root);
 
-// Embedded resources by the class name of their top object (TfrmMain -> main.dfm).
+// Embedded resources by the class name of their top object (TForm1 for `object Form1: TForm1`).
 // The build registers them (cmake/EmbedResources.cmake); Text must outlive the program.
 void RegisterFormResource(const AnsiString& ClassName, std::string_view Text);
 // nullptr when no resource has that class name (compared without regard to case).

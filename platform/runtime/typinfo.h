@@ -36,9 +36,9 @@
 //
 // A form also publishes its component fields and the methods its resource wires:
 //
-//   static const TClassInfo info = MakeClassInfo<TfrmMain, TForm>(
-//       {}, {Field("Memo1", &TfrmMain::Memo1)},
-//       {Method("BtnSendClick", &TfrmMain::BtnSendClick)});
+//   static const TClassInfo info = MakeClassInfo<TMyForm, TForm>(
+//       {}, {Field("Memo1", &TMyForm::Memo1)},
+//       {Method("Button1Click", &TMyForm::Button1Click)});
 //
 // The writer names an event by the published method it calls: one the reader wired,
 // or one bound in code with BindMethod; any other assignment is not written.
@@ -448,7 +448,7 @@ TMethodInfo Method(const char* Name, Ret (R::*Fn)(Args...)) {
 }
 
 // A published method bound to Root as an event value that the writer names, as if
-// the resource had wired it: Button1->OnClick = BindMethod(this, &TfrmMain::BtnSendClick).
+// the resource had wired it: Button1->OnClick = BindMethod(this, &TMyForm::Button1Click).
 template <class R, class Ret, class... Args>
 std::function<Ret(Args...)> BindMethod(R* Root, Ret (R::*Fn)(Args...)) {
   return typinfo_detail::BoundMethod<R, Ret, Args...>{Root, Fn};
