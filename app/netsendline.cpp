@@ -15,14 +15,14 @@ bool IsAsciiAlnum(char c) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
 }
 
-// What may stand in a batch line at all. The system's command interpreter ends a line at LF,
+// What may stand in a batch line at all. The command interpreter ends a line at LF,
 // reads Ctrl-Z as LF and stops reading a line's content at NUL: any of these in a name
 // or a message would cut the net send short and let the rest be read as a command line
 // of its own, so each becomes a blank (no character of any code page holds these bytes,
 // so this walk may go byte by byte). A carriage return stays in a message: the
-// interpreter removes it. A lead byte left without its trail byte, at the end of a name or a message, would
-// take the next byte of the line with it (the blank after the name, or the CR), so it
-// becomes '?', as a character that cannot be converted does.
+// interpreter removes it. A lead byte left without its trail byte, at the end of a name
+// or a message, would take the next byte of the line with it (the blank after the name,
+// or the CR), so it becomes '?', as a character that cannot be converted does.
 AnsiString LineSafe(const AnsiString& s) {
   AnsiString out = s;
   for (char& c : out)

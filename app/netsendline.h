@@ -3,8 +3,7 @@
 
 #include "codepage.h"
 
-// "net send " + name + " " + message, written so that the system's command interpreter
-// and ours hand net send exactly name and message (less carriage returns, which the
-// interpreter removes), and neither can end the command or start, chain or redirect
-// another one.
+// "net send " + name + " " + message, written so that the command interpreter hands
+// net send exactly name and message (less carriage returns, which it removes), and
+// neither can end the command or start, chain or redirect another one.
 AnsiString NetSendLine(const AnsiString& name, const AnsiString& message);

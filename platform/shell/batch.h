@@ -1,5 +1,6 @@
-// Running a batch file the way the system's command interpreter parses it, for the
-// commands the program's batch files hold: echo, del and net send.
+// Running a batch file: its lines parsed into commands (percent expansion, quotes,
+// special characters), for the commands the program's batch files hold: echo, del and
+// net send.
 #pragma once
 
 #include "codepage.h"
