@@ -52,14 +52,13 @@ void RemoveLeftTemps(const AnsiString& folder, const AnsiString& base) {
   while (const dirent* e = readdir(dir)) {
     if (!IsTempOf(e->d_name, base)) continue;
     const AnsiString path = folder + e->d_name;
-    const int fd = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) continue;
+    const TFileDescriptor fd(open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK));
+    if (!fd.Valid()) continue;
     struct stat held {}, named {};
-    if (flock(fd, LOCK_EX | LOCK_NB) == 0 && fstat(fd, &held) == 0 &&
+    if (LockFile(fd.Get(), LOCK_EX | LOCK_NB) == 0 && fstat(fd.Get(), &held) == 0 &&
         lstat(path.c_str(), &named) == 0 && held.st_ino == named.st_ino &&
         held.st_dev == named.st_dev)
       unlink(path.c_str());
-    close(fd);
   }
   closedir(dir);
 }
@@ -68,14 +67,14 @@ void RemoveLeftTemps(const AnsiString& folder, const AnsiString& base) {
 int CreateLockedTemp(const AnsiString& folder, const AnsiString& base, AnsiString& temp) {
   for (int tries = 0; tries < 8; ++tries) {
     temp = folder + "." + base + ".XXXXXX";
-    const int fd = mkostemp(temp.data(), O_CLOEXEC);
-    if (fd < 0) return -1;
+    TFileDescriptor fd(mkostemp(temp.data(), O_CLOEXEC));
+    if (!fd.Valid()) return -1;
     // Another save may have taken it for a leftover before the lock: then it is gone.
     struct stat held {}, named {};
-    if (flock(fd, LOCK_EX) == 0 && fstat(fd, &held) == 0 && lstat(temp.c_str(), &named) == 0 &&
-        held.st_ino == named.st_ino && held.st_dev == named.st_dev)
-      return fd;
-    close(fd);
+    if (LockFile(fd.Get(), LOCK_EX) == 0 && fstat(fd.Get(), &held) == 0 &&
+        lstat(temp.c_str(), &named) == 0 && held.st_ino == named.st_ino &&
+        held.st_dev == named.st_dev)
+      return fd.Release();
   }
   return -1;
 }
@@ -113,10 +112,11 @@ bool ReplaceFile(const AnsiString& path, const AnsiString& data) {
   fd.Close();
   if (ok) {
     // The new name itself survives a crash of the machine only once its folder is on disk.
-    const int dirFd = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dirFd >= 0) {
-      fsync(dirFd);
-      close(dirFd);
+    TFileDescriptor dir(open(folder.empty() ? "." : folder.c_str(),
+                             O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (dir.Valid()) {
+      fsync(dir.Get());
+      dir.Close();
     }
   }
   return ok;
