@@ -16,12 +16,17 @@
 
 namespace {
 
-std::optional<AnsiString> ReadWholeFile(const AnsiString& path) {
+// What a read of the file found. A file that is there but could not be read whole (no
+// read right, a read error, a folder) gives what could be read; written back in the
+// file's place, that would drop the rest, so no write replaces it.
+enum class TFileRead { Missing, Whole, Partial };
+
+TFileRead ReadWholeFile(const AnsiString& path, AnsiString& data) {
+  data.clear();
   const TFileDescriptor fd(open(path.c_str(), O_RDONLY | O_CLOEXEC));
-  if (!fd.Valid()) return std::nullopt;
-  AnsiString data;
-  ReadAll(fd.Get(), data);
-  return data;
+  if (!fd.Valid())
+    return errno == ENOENT || errno == ENOTDIR ? TFileRead::Missing : TFileRead::Partial;
+  return ReadAll(fd.Get(), data) == 0 ? TFileRead::Whole : TFileRead::Partial;
 }
 
 // The file that a write replaces: links are followed, a dangling one too, so that the
@@ -135,9 +140,9 @@ TIniFile::TIniFile(const AnsiString& FileName)
 
 AnsiString TIniFile::ReadString(const AnsiString& Section, const AnsiString& Ident,
                                 const AnsiString& Default) const {
-  const auto data = ReadWholeFile(FPath);
-  if (!data) return Default;
-  return ProfileString(*data, Section, Ident).value_or(Default);
+  AnsiString data;
+  ReadWholeFile(FPath, data);
+  return ProfileString(data, Section, Ident).value_or(Default);
 }
 
 int TIniFile::ReadInteger(const AnsiString& Section, const AnsiString& Ident,
@@ -146,13 +151,15 @@ int TIniFile::ReadInteger(const AnsiString& Section, const AnsiString& Ident,
 }
 
 bool TIniFile::ValueExists(const AnsiString& Section, const AnsiString& Ident) const {
-  const auto data = ReadWholeFile(FPath);
-  return data && ProfileString(*data, Section, Ident).has_value();
+  AnsiString data;
+  ReadWholeFile(FPath, data);
+  return ProfileString(data, Section, Ident).has_value();
 }
 
 void TIniFile::WriteString(const AnsiString& Section, const AnsiString& Ident,
                            const AnsiString& Value) {
-  AnsiString data = ReadWholeFile(FPath).value_or(AnsiString());
+  AnsiString data;
+  if (ReadWholeFile(FPath, data) == TFileRead::Partial) RaiseUnableToWrite(FPath);
   ProfileWriteString(data, Section, Ident, Value);
   if (!ReplaceFile(FPath, data)) RaiseUnableToWrite(FPath);
 }
@@ -167,7 +174,7 @@ void TIniFile::WriteInteger(const AnsiString& Section, const AnsiString& Ident,
 TMemIniFile::TMemIniFile(const AnsiString& FileName)
     : FFileName(FileName),
       FPath(ExpandFileName(FileName)),
-      FText(ReadWholeFile(FPath).value_or(AnsiString())) {}
+      FReadWhole(ReadWholeFile(FPath, FText) != TFileRead::Partial) {}
 
 AnsiString TMemIniFile::ReadString(const AnsiString& Section, const AnsiString& Ident,
                                    const AnsiString& Default) const {
@@ -190,5 +197,5 @@ void TMemIniFile::WriteInteger(const AnsiString& Section, const AnsiString& Iden
 }
 
 void TMemIniFile::UpdateFile() {
-  if (!ReplaceFile(FPath, FText)) RaiseUnableToWrite(FPath);
+  if (!FReadWhole || !ReplaceFile(FPath, FText)) RaiseUnableToWrite(FPath);
 }

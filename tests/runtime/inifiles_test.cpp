@@ -186,6 +186,70 @@ TEST_F(IniFileTest, AMemoryFileChangesItsKeysTogether) {
   chmod(dir.Path().c_str(), 0755);
 }
 
+// A file that is there but cannot be read whole is never replaced by what was read of
+// it: the save fails as a save that cannot write does, and the file keeps every byte.
+// Here the file gives its owner no read right; root reads anything, so the writes run
+// in a child that has given up root.
+TEST_F(IniFileTest, AFileThatCannotBeReadIsNeverWrittenBack) {
+  const std::string before = "[frindinfo]\r\ncount=3\r\ncomputerlist=a,b\r\n";
+  const struct {
+    const char* name;
+    void (*save)(const std::string& path);
+  } cases[] = {
+      {"TIniFile", [](const std::string& p) { TIniFile(p).WriteInteger("frindinfo", "count", 5); }},
+      {"TMemIniFile", [](const std::string& p) {
+         TMemIniFile ini(p);
+         ini.WriteInteger("frindinfo", "count", 5);
+         ini.UpdateFile();
+       }},
+  };
+  constexpr uid_t nobody = 65534;
+  for (const auto& c : cases) {
+    WriteFileBytes(path, before);
+    chmod(path.c_str(), 0200);
+    if (geteuid() == 0) {
+      ASSERT_EQ(chown(dir.Path().c_str(), nobody, nobody), 0);
+      ASSERT_EQ(chown(path.c_str(), nobody, nobody), 0);
+    }
+    const pid_t pid = fork();
+    if (pid == 0) {
+      if (geteuid() == 0 && (setgid(nobody) != 0 || setuid(nobody) != 0)) _exit(3);
+      try {
+        c.save(path);
+      } catch (const EIniFileException& e) {
+        _exit(e.Message() == "Unable to write to " + path ? 0 : 2);
+      }
+      _exit(1);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status)) << c.name;
+    if (WEXITSTATUS(status) == 3) GTEST_SKIP() << "root could not become another user";
+    EXPECT_EQ(WEXITSTATUS(status), 0) << c.name << ": 1 the save went through, 2 another message";
+    chmod(path.c_str(), 0644);
+    EXPECT_EQ(ReadFileBytes(path), before) << c.name;
+    EXPECT_EQ(Entries(dir.Path()), 1) << c.name;  // no temporary file left
+  }
+}
+
+// A memory file whose read failed (a folder stood at the path: reading it fails) holds
+// no whole text of the file, and never replaces the file that stands there later.
+TEST_F(IniFileTest, AMemoryFileWhoseReadFailedNeverReplacesTheFile) {
+  std::filesystem::create_directory(path);
+  TMemIniFile ini(path);
+  EXPECT_EQ(ini.ReadInteger("frindinfo", "count", 2), 2);
+  std::filesystem::remove(path);
+  WriteFileBytes(path, "[frindinfo]\r\ncount=3\r\n");
+  ini.WriteInteger("frindinfo", "count", 5);
+  try {
+    ini.UpdateFile();
+    ADD_FAILURE() << "the save went through";
+  } catch (const EIniFileException& e) {
+    EXPECT_EQ(e.Message(), "Unable to write to " + path);
+  }
+  EXPECT_EQ(ReadFileBytes(path), "[frindinfo]\r\ncount=3\r\n");
+}
+
 // A temporary file that a save left when it died goes with the next save; one that a
 // save in progress holds stays.
 TEST_F(IniFileTest, TheNextSaveRemovesTheTemporaryFilesOfDeadSaves) {
