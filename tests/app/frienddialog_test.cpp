@@ -2,9 +2,6 @@
 // their keys and its popup menu, on the real dialog with real input.
 #include <gtest/gtest.h>
 
-#include <QApplication>
-#include <QMenu>
-
 #include "frienddialog_fixture.h"
 
 namespace {
@@ -18,25 +15,9 @@ class DialogTest : public FriendDialogTest {
     WriteFriends({{"a", "u1"}, {"b", "u2"}, {"c", "u3"}});
     OpenDialog();
   }
-  TPoint DialogCellPoint(int Col, int Row) const {
-    const TRect r = Grid()->CellRect(Col, Row);
-    return {(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2};
-  }
   // Opens the grid's popup menu with a right click on a cell, then chooses an item.
   std::vector<AnsiString> Popup(int Col, int Row, int Choose) {
-    std::vector<AnsiString> captions;
-    Click(Grid(), DialogCellPoint(Col, Row), Qt::RightButton);
-    QMenu* menu = nullptr;
-    (void)QTest::qWaitFor([&] {
-      menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-      return menu != nullptr;
-    });
-    if (!menu) return captions;
-    const QList<QAction*> actions = menu->actions();
-    for (QAction* a : actions) captions.push_back(Utf8ToAnsi(a->text().toStdString()));
-    if (Choose >= 0 && Choose < actions.size()) actions[Choose]->trigger();
-    menu->close();
-    return captions;
+    return PopupAt(Grid(), CellPoint(Grid(), Col, Row), Choose);
   }
 };
 

@@ -92,8 +92,8 @@ void MainWindowTest::Key(TWinControl* Control, Qt::Key K, Qt::KeyboardModifiers 
   QTest::keyClick(KeyTarget(Control), K, Modifiers);
 }
 
-TPoint MainWindowTest::CellPoint(int Col, int Row) const {
-  const TRect r = W->GrdComputerList->CellRect(Col, Row);
+TPoint MainWindowTest::CellPoint(TCustomGrid* Grid, int Col, int Row) {
+  const TRect r = Grid->CellRect(Col, Row);
   return {(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2};
 }
 
@@ -127,11 +127,9 @@ void MainWindowTest::AnswerPrompt(std::optional<std::string> Answer) {
   });
 }
 
-std::vector<AnsiString> MainWindowTest::PopupItems(int Choose) {
+std::vector<AnsiString> MainWindowTest::PopupAt(TControl* Control, TPoint At, int Choose) {
   std::vector<AnsiString> captions;
-  TControl* target =
-      W->Notebook1->PageIndex() == 0 ? static_cast<TControl*>(W->GrdComputerList) : W->ListBox1;
-  Click(target, {20, target->Height() - 10}, Qt::RightButton);
+  Click(Control, At, Qt::RightButton);
   QMenu* menu = nullptr;
   (void)QTest::qWaitFor([&] {
     menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
@@ -143,6 +141,12 @@ std::vector<AnsiString> MainWindowTest::PopupItems(int Choose) {
   if (Choose >= 0 && Choose < actions.size()) actions[Choose]->trigger();
   menu->close();
   return captions;
+}
+
+std::vector<AnsiString> MainWindowTest::PopupItems(int Choose) {
+  TControl* target =
+      W->Notebook1->PageIndex() == 0 ? static_cast<TControl*>(W->GrdComputerList) : W->ListBox1;
+  return PopupAt(target, {20, target->Height() - 10}, Choose);
 }
 
 std::vector<AnsiString> MainWindowTest::Column(int Col) const {

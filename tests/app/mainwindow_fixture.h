@@ -47,8 +47,9 @@ class MainWindowTest : public ::testing::Test {
   // Keys to the control, which takes the focus first; the widget that has it.
   static void Key(TWinControl* Control, Qt::Key K, Qt::KeyboardModifiers Modifiers = {});
   static QWidget* KeyTarget(TWinControl* Control);
-  // The middle of a friend grid cell, and a click there.
-  TPoint CellPoint(int Col, int Row) const;
+  // The middle of a cell of Grid, and of a friend grid cell, and a click there.
+  static TPoint CellPoint(TCustomGrid* Grid, int Col, int Row);
+  TPoint CellPoint(int Col, int Row) const { return CellPoint(W->GrdComputerList, Col, Row); }
   void ClickCell(int Col, int Row) { Click(W->GrdComputerList, CellPoint(Col, Row)); }
   // The middle of a network list item.
   TPoint ItemPoint(int Index) const;
@@ -58,8 +59,10 @@ class MainWindowTest : public ::testing::Test {
   // Answers the next InputQuery: types Answer and presses Enter, or presses Esc when
   // there is no answer. The dialog's caption and prompt are kept in Asked.
   void AnswerPrompt(std::optional<std::string> Answer);
-  // Opens the notebook's popup menu with a right click and gives its item captions,
-  // then chooses the item at Choose (or closes the menu for -1).
+  // Opens the popup menu of Control with a right click at At and gives its item
+  // captions, then chooses the item at Choose (or closes the menu for -1).
+  static std::vector<AnsiString> PopupAt(TControl* Control, TPoint At, int Choose = -1);
+  // The same for the notebook's popup menu, on the page that shows.
   std::vector<AnsiString> PopupItems(int Choose = -1);
 
   // Column Col of the friend grid over all its rows.

@@ -2,11 +2,9 @@
 // origin under the cells that are not fixed and beyond the cells, inverted under a
 // selected cell, put where it was after scrolling; what assigning it repaints; a
 // picture without width or height as none; and a picture stored in a form resource.
-#include <QPaintEvent>
-#include <utility>
-
 #include "grid_fixture.h"
 #include "grid_look.h"
+#include "paint_watch.h"
 #include "streaming.h"
 #include "test_util.h"
 
@@ -50,18 +48,6 @@ int Wrong(const QImage& Shot, const TRect& Area, const TBackground& Expected) {
   return n;
 }
 
-// Collects the areas the grid's client widget is asked to repaint.
-class TPaintWatch : public QObject {
- public:
-  QRegion Painted;
-
- protected:
-  bool eventFilter(QObject*, QEvent* E) override {
-    if (E->type() == QEvent::Paint) Painted += static_cast<QPaintEvent*>(E)->region();
-    return false;
-  }
-};
-
 class PictureTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -89,20 +75,13 @@ class PictureTest : public ::testing::Test {
   void Show() {
     F.Form->Show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(F.Form->Widget()));
-    ClientWidgetOf(Grid())->installEventFilter(&Watch);
-    Repainted();
-  }
-  // The area repainted since the last call, once what was invalid has been painted.
-  QRegion Repainted() {
-    QApplication::sendPostedEvents();
-    QApplication::processEvents();
-    return std::exchange(Watch.Painted, QRegion());
+    Paints.Watch(Grid());
   }
   QRegion Client() { return QRegion(0, 0, Grid()->ClientWidth(), Grid()->ClientHeight()); }
 
   GridForm<> F;
   TBitmap Picture;
-  TPaintWatch Watch;
+  TPaintWatch Paints;
 };
 
 TEST_F(PictureTest, ThePictureLiesTiledUnderTheCellsThatAreNotFixedAndBeyondThem) {
@@ -135,7 +114,7 @@ TEST_F(PictureTest, ScrolledCellsShowTheTilesWhereTheyWereAndTheWholeAreaRepaint
   Show();
   for (int top : {2, 7, 3}) {
     Grid()->SetTopRow(top);
-    EXPECT_EQ(Repainted(), Client()) << top;
+    EXPECT_EQ(Paints.Repainted(), Client()) << top;
     ExpectCells(Grid(), {{2, top, Look(Tiled, 0, "")}, {2, top + 4, Look(Tiled, 0, "")},
                          {2, top + 1, Look(Tiled, 0, "")}});
   }
@@ -158,16 +137,16 @@ TEST_F(PictureTest, APictureWithoutWidthOrHeightIsNone) {
 TEST_F(PictureTest, AssigningThePictureRepaintsTheGridAndCopiesIt) {
   Show();
   Grid()->SetBGImage(&Picture);
-  EXPECT_EQ(Repainted(), Client());
+  EXPECT_EQ(Paints.Repainted(), Client());
   // The caller keeps its own bitmap.
   Picture.Canvas()->SetPixels(0, 0, clBlack);
   EXPECT_EQ(Grid()->BGImage()->Canvas()->Pixels(0, 0), PictureAt(0, 0));
   // Drawing on the grid's own picture repaints nothing.
   Grid()->BGImage()->Canvas()->SetPixels(1, 1, clBlack);
-  EXPECT_TRUE(Repainted().isEmpty());
+  EXPECT_TRUE(Paints.Repainted().isEmpty());
   Grid()->SetBGImage(nullptr);
   EXPECT_TRUE(Grid()->BGImage()->Empty());
-  EXPECT_EQ(Repainted(), Client());
+  EXPECT_EQ(Paints.Repainted(), Client());
 }
 
 TEST(StoredPictureTest, APictureStoredWithTheFormLoadsAndIsWrittenBack) {

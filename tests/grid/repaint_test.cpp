@@ -1,25 +1,9 @@
 // What a changed column setting repaints: the current column, the whole grid while it
 // is designed, nothing while it loads.
-#include <QApplication>
-#include <QPaintEvent>
-#include <utility>
-
 #include "grid_fixture.h"
-#include "qtbridge.h"
+#include "paint_watch.h"
 
 namespace {
-
-// Collects the areas the grid's client widget is asked to repaint.
-class TPaintWatch : public QObject {
- public:
-  QRegion Painted;
-
- protected:
-  bool eventFilter(QObject*, QEvent* E) override {
-    if (E->type() == QEvent::Paint) Painted += static_cast<QPaintEvent*>(E)->region();
-    return false;
-  }
-};
 
 class RepaintTest : public ::testing::Test {
  protected:
@@ -28,14 +12,7 @@ class RepaintTest : public ::testing::Test {
     F.Form->Show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(F.Form->Widget()));
     F.Grid->SetCol(2);
-    ClientWidgetOf(F.Grid)->installEventFilter(&Watch);
-    Repainted();
-  }
-  // The area repainted since the last call, once what was invalid has been painted.
-  QRegion Repainted() {
-    QApplication::sendPostedEvents();
-    QApplication::processEvents();
-    return std::exchange(Watch.Painted, QRegion());
+    Paints.Watch(F.Grid);
   }
   // Whether the middle of each cell of row 1 lies in Area, by column.
   std::vector<bool> ColumnsIn(const QRegion& Area) const {
@@ -46,20 +23,20 @@ class RepaintTest : public ::testing::Test {
   TColumn* Column(int I) { return F.Grid->Columns()->Items(I); }
 
   GridForm<> F;
-  TPaintWatch Watch;
+  TPaintWatch Paints;
 };
 
 TEST_F(RepaintTest, AChangedColumnRepaintsTheCurrentColumn) {
   Column(3)->SetColor(clRed);
-  EXPECT_EQ(ColumnsIn(Repainted()), (std::vector<bool>{false, false, true, false, false}));
+  EXPECT_EQ(ColumnsIn(Paints.Repainted()), (std::vector<bool>{false, false, true, false, false}));
   Column(2)->Title()->SetCaption("x");
-  EXPECT_EQ(ColumnsIn(Repainted()), (std::vector<bool>{false, false, true, false, false}));
+  EXPECT_EQ(ColumnsIn(Paints.Repainted()), (std::vector<bool>{false, false, true, false, false}));
 }
 
 TEST_F(RepaintTest, WhileDesigningTheWholeGridIsRepainted) {
   F.Grid->SetDesigning(true);
   Column(3)->SetColor(clRed);
-  EXPECT_EQ(ColumnsIn(Repainted()), std::vector<bool>(5, true));
+  EXPECT_EQ(ColumnsIn(Paints.Repainted()), std::vector<bool>(5, true));
   // A column made while designing keeps InternalCol 0.
   EXPECT_EQ(F.Grid->Columns()->Add()->InternalCol(), 0);
 }
@@ -69,7 +46,7 @@ TEST_F(RepaintTest, WhileLoadingNothingIsRepainted) {
   grid->Loading();
   Column(2)->SetColor(clRed);
   Column(2)->Title()->SetCaption("x");
-  EXPECT_TRUE(Repainted().isEmpty());
+  EXPECT_TRUE(Paints.Repainted().isEmpty());
   grid->Loaded();
 }
 
