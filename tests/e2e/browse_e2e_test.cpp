@@ -11,6 +11,7 @@
 
 #include "samba_peer.h"
 #include "wnet.h"
+#include "wnet_record.h"
 
 namespace {
 
@@ -84,16 +85,6 @@ std::string Names(const Listing& l) {
 
 class BrowseE2ETest : public SambaPeerTest {
  protected:
-  // The record the computer listing opens a workgroup with.
-  static NETRESOURCEA WorkgroupRecord(char* name) {
-    NETRESOURCEA r{};
-    r.dwScope = RESOURCE_CONNECTED;
-    r.dwDisplayType = RESOURCEDISPLAYTYPE_SERVER;
-    r.dwUsage = RESOURCEUSAGE_CONTAINER;
-    r.lpRemoteName = name;
-    return r;
-  }
-
   static double Seconds(Clock::duration d) {
     return std::chrono::duration<double>(d).count();
   }
@@ -128,7 +119,7 @@ TEST_F(BrowseE2ETest, TheProviderAtTheRootListsTheWorkgroup) {
 
 TEST_F(BrowseE2ETest, TheWorkgroupListsThePeer) {
   char name[] = "QUILLETWG";
-  const NETRESOURCEA record = WorkgroupRecord(name);
+  const NETRESOURCEA record = ContainerRecord(name);
   const std::string peer = std::string("\\\\") + SambaPeer::NetbiosName;
   Clock::duration took{};
   const Listing computers = ListUntilFound(&record, peer, &took);
@@ -145,7 +136,7 @@ TEST_F(BrowseE2ETest, TheWorkgroupListsThePeer) {
 
 TEST_F(BrowseE2ETest, AWorkgroupNobodyServesFailsToOpen) {
   char name[] = "NOSUCHWG";
-  const NETRESOURCEA record = WorkgroupRecord(name);
+  const NETRESOURCEA record = ContainerRecord(name);
   HANDLE h = nullptr;
   const DWORD open = WNetOpenEnumA(RESOURCE_GLOBALNET, RESOURCETYPE_DISK,
                                    RESOURCEUSAGE_CONTAINER, &record, &h);

@@ -13,20 +13,14 @@
 #include "e2e_text.h"
 #include "forms.h"
 #include "main.h"
-#include "qt_app.h"
 #include "samba_peer.h"
-#include "test_util.h"
 #include "update.h"
+#include "window_fixture.h"
 #include "windows.h"
 
 namespace {
 
 using namespace std::chrono_literals;
-
-void ClickAt(TControl* Control, int X, int Y) {
-  Control->Perform(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(X, Y));
-  Control->Perform(WM_LBUTTONUP, 0, MAKELPARAM(X, Y));
-}
 
 void ClickCell(TStringGrid* Grid, int Col, int Row) {
   const TRect r = Grid->CellRect(Col, Row);
@@ -50,30 +44,21 @@ void Type(TStringGrid* Grid, const std::string& Ascii) {
   for (const char ch : Ascii) Key(Grid, QChar(ch).toUpper().unicode(), QString(QChar(ch)));
 }
 
-class FriendDialogE2ETest : public SambaPeerTest {
+class FriendDialogE2ETest : public WindowPeerTest {
  protected:
   void SetUp() override {
-    SambaPeerTest::SetUp();
+    WindowPeerTest::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
-    EnsureApplication();
-    SetCommandInterpreter(QUILLET_BIN_DIR "/cmd");
-    SetFriendFolderForTesting(Folder.Path());
     SetMessageBoxHandler([this](const AnsiString& Text, const AnsiString&, UINT) {
       Boxes.push_back(Text);
       return IDOK;
     });
   }
   void TearDown() override {
-    delete frmMain;
-    frmMain = nullptr;
+    WindowPeerTest::TearDown();  // the window goes while the boxes are still recorded
     SetMessageBoxHandler(nullptr);
-    SetFriendFolderForTesting("");
-    SetCommandInterpreter("");
   }
 
-  CodePageScope CodePage{936};
-  TempDir Folder;
-  ChangeDir Into{Folder.Path()};
   std::vector<AnsiString> Boxes;
 };
 

@@ -6,12 +6,11 @@
 #include <chrono>
 #include <thread>
 
-#include "qt_app.h"
 #include "e2e_text.h"
 #include "main.h"
 #include "main_network.h"
 #include "samba_peer.h"
-#include "test_util.h"
+#include "window_fixture.h"
 #include "windows.h"
 
 namespace {
@@ -36,31 +35,7 @@ bool NetworkShowsThePeer(std::chrono::seconds limit) {
   }
 }
 
-void ClickAt(TControl* Control, int X, int Y) {
-  Control->Perform(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(X, Y));
-  Control->Perform(WM_LBUTTONUP, 0, MAKELPARAM(X, Y));
-}
-
-class WindowE2ETest : public SambaPeerTest {
- protected:
-  void SetUp() override {
-    SambaPeerTest::SetUp();
-    if (IsSkipped() || HasFatalFailure()) return;
-    EnsureApplication();
-    SetCommandInterpreter(QUILLET_BIN_DIR "/cmd");
-    SetFriendFolderForTesting(Folder.Path());
-  }
-  void TearDown() override {
-    delete frmMain;
-    frmMain = nullptr;
-    SetFriendFolderForTesting("");
-    SetCommandInterpreter("");
-  }
-
-  CodePageScope CodePage{936};
-  TempDir Folder;
-  ChangeDir Into{Folder.Path()};
-};
+using WindowE2ETest = WindowPeerTest;
 
 TEST_F(WindowE2ETest, APeerChosenOnTheNetworkPageGetsTheMessage) {
   ASSERT_TRUE(NetworkShowsThePeer(60s));

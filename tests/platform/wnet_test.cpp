@@ -13,6 +13,7 @@
 
 #include "scripted_network.h"
 #include "wnet_backend.h"
+#include "wnet_record.h"
 
 namespace {
 
@@ -208,16 +209,6 @@ TRead ReadAll(HANDLE h) {
   }
 }
 
-// A container record as the computer listing fills one.
-NETRESOURCEA Container(char* remoteName) {
-  NETRESOURCEA r{};
-  r.dwScope = RESOURCE_CONNECTED;
-  r.dwDisplayType = RESOURCEDISPLAYTYPE_SERVER;
-  r.dwUsage = RESOURCEUSAGE_CONTAINER;
-  r.lpRemoteName = remoteName;
-  return r;
-}
-
 TEST(SmbNetwork, TheRootHoldsOneProvider) {
   HANDLE h = nullptr;
   ASSERT_EQ(WNetOpenEnumA(RESOURCE_GLOBALNET, RESOURCETYPE_DISK, RESOURCEUSAGE_CONTAINER,
@@ -240,7 +231,7 @@ TEST(SmbNetwork, TheRootHoldsOneProvider) {
 
 TEST(SmbNetwork, ListingsWithNothingToShowOpenAndEndAtOnce) {
   char server[] = "\\\\QPEER";
-  const NETRESOURCEA serverRecord = Container(server);
+  const NETRESOURCEA serverRecord = ContainerRecord(server);
   struct Case {
     const char* what;
     DWORD scope, usage;
@@ -264,15 +255,15 @@ TEST(SmbNetwork, ListingsWithNothingToShowOpenAndEndAtOnce) {
 
 TEST(SmbNetwork, RefusesWhatNamesNoContainer) {
   char empty[] = "", group[] = "QUILLETWG";
-  NETRESOURCEA notContainer = Container(group);
+  NETRESOURCEA notContainer = ContainerRecord(group);
   notContainer.dwUsage = RESOURCEUSAGE_CONNECTABLE;
   struct Case {
     const char* what;
     NETRESOURCEA record;
     DWORD expected;
   } cases[] = {
-      {"no remote name", Container(nullptr), ERROR_BAD_NET_NAME},
-      {"an empty remote name", Container(empty), ERROR_BAD_NET_NAME},
+      {"no remote name", ContainerRecord(nullptr), ERROR_BAD_NET_NAME},
+      {"an empty remote name", ContainerRecord(empty), ERROR_BAD_NET_NAME},
       {"not a container", notContainer, ERROR_NOT_CONTAINER},
   };
   for (const Case& c : cases) {
@@ -364,7 +355,7 @@ TEST_F(ScriptedNetwork, AReadFailingAfterOneGoodRead) {
   net.Containers["QUILLETWG"].Items = {Entry("\\\\A"), Entry("\\\\B"),
                                        ERROR_EXTENDED_ERROR};
   char group[] = "QUILLETWG";
-  const NETRESOURCEA record = Container(group);
+  const NETRESOURCEA record = ContainerRecord(group);
   HANDLE h = nullptr;
   ASSERT_EQ(Open(&record, &h), NO_ERROR);
   const TRead all = ReadAll(h);
@@ -375,7 +366,7 @@ TEST_F(ScriptedNetwork, AReadFailingAfterOneGoodRead) {
 TEST_F(ScriptedNetwork, AFailedClose) {
   net.Containers["QUILLETWG"].Close = ERROR_NO_NETWORK;
   char group[] = "QUILLETWG";
-  const NETRESOURCEA record = Container(group);
+  const NETRESOURCEA record = ContainerRecord(group);
   HANDLE h = nullptr;
   ASSERT_EQ(Open(&record, &h), NO_ERROR);
   EXPECT_EQ(ReadAll(h).Result, ERROR_NO_MORE_ITEMS);
