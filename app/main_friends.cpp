@@ -46,10 +46,16 @@ AnsiString FirstSelectedComputer(TListBox* List) {
 constexpr int kSpareRows = 1000;
 
 int LoadedRowCount(int Count, const AnsiString& Computers, const AnsiString& Users) {
-  const std::size_t items =
-      std::max(SplitCommaText(Computers).size(), SplitCommaText(Users).size());
-  const long long bound = static_cast<long long>(std::max<std::size_t>(items, kDefaultCount)) +
-                          kSpareRows;
+  // The lists are counted only as far as the bound can matter: a count that the first
+  // list already backs needs no look at the second.
+  auto within = [Count](int Items) {
+    return Count <= static_cast<long long>(std::max(Items, kDefaultCount)) + kSpareRows;
+  };
+  if (within(0)) return Count;
+  const int computers = CommaTextCount(Computers);
+  if (within(computers)) return Count;
+  const int items = std::max(computers, CommaTextCount(Users));
+  const long long bound = static_cast<long long>(std::max(items, kDefaultCount)) + kSpareRows;
   return static_cast<int>(std::min<long long>(Count, bound));
 }
 
@@ -109,7 +115,7 @@ void TfrmMain::AddSelectedToQuickView(TPowerStringGrid* Grid) {
     // longer than its count (a file edited by hand) would hide the new friend behind
     // the count: the count then grows to the list.
     const int rows = GrdComputerList->RowCount();
-    const int items = static_cast<int>(SplitCommaText(newComputers).size());
+    const int items = CommaTextCount(newComputers);
     const bool mirrors = rows == ini.ReadInteger(kSection, kCount, kDefaultCount);
     const int count = mirrors ? std::max(rows + 1, items) : items;
     ini.WriteInteger(kSection, kCount, count);

@@ -368,6 +368,9 @@ class TStringGrid : public TCustomGrid {
  private:
   friend class TStringGridStrings;
   void CheckIndex(int ACol, int ARow) const;
+  // After a cell's text was stored: its repaint, and the editor's reload when it is the
+  // current cell.
+  void CellWritten(int ACol, int ARow);
   // While a line view changes many cells: one repaint and one editor load at the end.
   void BeginLineUpdate();
   void EndLineUpdate();

@@ -34,10 +34,19 @@ void TGridCells::SetText(int Col, int Row, const AnsiString& Value) {
        slot >= static_cast<int>(FCols[static_cast<std::size_t>(Col)].Texts.size())))
     return;
   TColumnCells& column = Column(Col);
-  if (slot >= static_cast<int>(column.Texts.size()))
-    column.Texts.resize(static_cast<std::size_t>(slot) + 1);
-  column.Texts[static_cast<std::size_t>(slot)] = Value;
+  Store(column, slot, Value);
   if (Value.empty()) column.FilledAbove = std::min(column.FilledAbove, Row);
+}
+
+void TGridCells::Store(TColumnCells& Column, int Slot, const AnsiString& Value) {
+  auto& texts = Column.Texts;
+  const auto at = static_cast<std::size_t>(Slot);
+  if (at == texts.size()) {
+    texts.push_back(Value);  // a column filled from the top grows by one
+    return;
+  }
+  if (at > texts.size()) texts.resize(at + 1);
+  texts[at] = Value;
 }
 
 void TGridCells::SetObject(int Col, int Row, TObject* Value) {
@@ -48,18 +57,25 @@ void TGridCells::SetObject(int Col, int Row, TObject* Value) {
   column.Objects[static_cast<std::size_t>(Row)] = Value;
 }
 
-int TGridCells::FirstEmptyRow(int Col, int Count) {
+int TGridCells::AddToCol(int Col, int Count, const AnsiString& Value) {
   TColumnCells& column = Column(Col);
+  const auto& texts = column.Texts;
   int row = column.FilledAbove;
-  while (row < Count && !Text(Col, row).empty()) ++row;
+  for (; row < Count; ++row) {
+    const auto slot = static_cast<std::size_t>(SlotOf(row));
+    if (slot >= texts.size() || texts[slot].empty()) break;
+  }
   column.FilledAbove = row;
-  return row < Count ? row : -1;
+  if (row >= Count) return -1;
+  Store(column, SlotOf(row), Value);
+  if (!Value.empty()) column.FilledAbove = row + 1;
+  return row;
 }
 
 void TGridCells::ClearCol(int Col, int Rows) {
-  if (Col >= static_cast<int>(FCols.size())) return;
-  TColumnCells& column = FCols[static_cast<std::size_t>(Col)];
-  // A cleared column is about to be filled, as its comma text is.
+  // A cleared column is about to be filled, as its comma text is: room for every row
+  // at once, rather than growing row by row.
+  TColumnCells& column = Column(Col);
   column.Texts.reserve(static_cast<std::size_t>(std::max(Rows, 0)));
   for (int r = 0; r < Rows; ++r) {
     const auto slot = static_cast<std::size_t>(SlotOf(r));
@@ -147,15 +163,19 @@ class TStringGridStrings : public TStrings {
   int Count() const override { return FColumn ? FGrid->RowCount() : FGrid->ColCount(); }
 
   int Add(const AnsiString& S) override {
-    int i = -1;
+    static const AnsiString blank(" ");
+    const AnsiString& text = S.empty() ? blank : S;
     if (FColumn) {
-      i = FGrid->FCells.FirstEmptyRow(FIndex, Count());
-    } else {
-      for (int c = 0; c < Count() && i < 0; ++c)
-        if (FGrid->FCells.Text(c, FIndex).empty()) i = c;
+      const int row = FGrid->FCells.AddToCol(FIndex, Count(), text);
+      if (row >= 0) FGrid->CellWritten(FIndex, row);
+      return row;
     }
-    if (i >= 0) Put(i, S.empty() ? AnsiString(" ") : S);
-    return i;
+    for (int c = 0; c < Count(); ++c)
+      if (FGrid->FCells.Text(c, FIndex).empty()) {
+        Put(c, text);
+        return c;
+      }
+    return -1;
   }
 
   void Insert(int, const AnsiString&) override { Refuse(); }
@@ -235,6 +255,10 @@ AnsiString TStringGrid::Cells(int ACol, int ARow) const {
 void TStringGrid::SetCells(int ACol, int ARow, const AnsiString& Value) {
   CheckIndex(ACol, ARow);
   FCells.SetText(ACol, ARow, Value);
+  CellWritten(ACol, ARow);
+}
+
+void TStringGrid::CellWritten(int ACol, int ARow) {
   // Written other than by the editor itself: the editor shows the cell again.
   const bool reload = FEditUpdate == 0 && ACol == Col() && ARow == Row();
   if (FLineUpdate > 0) {

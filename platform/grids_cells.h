@@ -15,9 +15,10 @@ class TGridCells {
   TObject* Object(int Col, int Row) const;
   void SetObject(int Col, int Row, TObject* Value);
 
-  // The first of the rows 0 .. Count - 1 whose text in Col is empty, or -1. Filling a
-  // column from the top row by row costs no more than the rows filled.
-  int FirstEmptyRow(int Col, int Count);
+  // Writes Value in the first of the rows 0 .. Count - 1 whose text in Col is empty
+  // and answers that row, or -1 when none is. Filling a column from the top row by row
+  // costs no more than the rows filled.
+  int AddToCol(int Col, int Count, const AnsiString& Value);
 
   // Empties the texts and objects of column Col in rows 0 .. Rows - 1 (of row Row in
   // columns 0 .. Cols - 1) in one pass.
@@ -39,6 +40,7 @@ class TGridCells {
     int FilledAbove = 0;  // every row above it holds a text
   };
   TColumnCells& Column(int Col);
+  static void Store(TColumnCells& Column, int Slot, const AnsiString& Value);
   // Texts live in slots: a row's texts, in every column, are those of its slot, so
   // moving rows moves slot numbers only. Rows from FSlots.size() on are their own slot.
   int SlotOf(int Row) const {

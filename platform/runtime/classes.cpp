@@ -1,6 +1,9 @@
 #include "classes.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstring>
 
 #include "sysutils.h"
 
@@ -150,22 +153,46 @@ AnsiString JoinCommaText(const std::vector<AnsiString>& Items) {
   return out;
 }
 
-std::vector<AnsiString> SplitCommaText(const AnsiString& Value) {
-  std::vector<AnsiString> items;
+namespace {
+
+// The bytes that go on an unquoted item, one byte one character: above the blank, below
+// 0x80, not a comma.
+constexpr auto kPlainItemByte = [] {
+  std::array<bool, 256> plain{};
+  for (int c = ' ' + 1; c < 0x80; ++c) plain[static_cast<std::size_t>(c)] = c != ',';
+  return plain;
+}();
+
+// Whether all eight bytes of W are plain item bytes (no byte below 0x21, none from 0x80
+// on, no comma), so that a long run is passed a word at a time.
+bool AllPlain(std::uint64_t W) {
+  constexpr std::uint64_t ones = 0x0101010101010101u, highs = 0x8080808080808080u;
+  const std::uint64_t below = (W - ones * 0x21) & ~W & highs;
+  const std::uint64_t x = W ^ (ones * ',');
+  const std::uint64_t comma = (x - ones) & ~x & highs;
+  return ((W & highs) | below | comma) == 0;
+}
+
+// The one reader of comma text. Item is called with each item in turn; when Build is
+// false the items are only found, not assembled (Item then sees an empty text).
+template <bool Build, class OnItem>
+void ScanCommaText(const AnsiString& Value, OnItem&& Item) {
   // The text ends at its first NUL byte, as the list's reader always did.
   const std::size_t end = std::min(Value.find('\0'), Value.size());
+  const char* const text = Value.data();
   auto at = [&](std::size_t i) -> unsigned char {
-    return i < end ? static_cast<unsigned char>(Value[i]) : 0;
+    return i < end ? static_cast<unsigned char>(text[i]) : 0;
   };
   auto skipBlanks = [&](std::size_t& i) {
     while (i < end && IsSpaceOrControl(at(i))) ++i;
   };
+  AnsiString item;
   std::size_t p = 0;
   skipBlanks(p);
   while (p < end) {
-    AnsiString item;
     if (at(p) == '"') {
       // Runs to the lone closing quote; a doubled quote stands for one.
+      item.clear();
       ++p;
       while (p < end) {
         const std::size_t n = CharLength(Value, p);
@@ -176,26 +203,47 @@ std::vector<AnsiString> SplitCommaText(const AnsiString& Value) {
           }
           ++p;
         }
-        item.append(Value, p, std::min(n, end - p));
+        if constexpr (Build) item.append(Value, p, std::min(n, end - p));
         p += n;
       }
     } else {
       const std::size_t start = p;
-      // A byte below 0x80 is a character of its own in every code page.
-      while (p < end && at(p) > ' ' && at(p) != ',')
-        p += at(p) < 0x80 ? 1 : CharLength(Value, p);
+      // A byte below 0x80 is a character of its own in every code page; the text
+      // always has a NUL at end, which stops the run.
+      for (;;) {
+        for (std::uint64_t word; p + 8 <= end; p += 8) {
+          std::memcpy(&word, text + p, 8);
+          if (!AllPlain(word)) break;
+        }
+        while (kPlainItemByte[static_cast<unsigned char>(text[p])]) ++p;
+        if (p >= end || static_cast<unsigned char>(text[p]) < 0x80) break;
+        p += CharLength(Value, p);
+      }
       p = std::min(p, end);
-      item.assign(Value, start, p - start);
+      if constexpr (Build) item.assign(text + start, p - start);
     }
-    items.push_back(std::move(item));
+    Item(item);
     skipBlanks(p);
     if (at(p) == ',') {
-      if (p + 1 >= end) items.emplace_back();  // a comma at the very end
+      if (p + 1 >= end) Item(AnsiString());  // a comma at the very end
       do ++p;
       while (p < end && IsSpaceOrControl(at(p)));
     }
   }
+}
+
+}  // namespace
+
+std::vector<AnsiString> SplitCommaText(const AnsiString& Value) {
+  std::vector<AnsiString> items;
+  ScanCommaText<true>(Value, [&items](const AnsiString& S) { items.push_back(S); });
   return items;
+}
+
+int CommaTextCount(const AnsiString& Value) {
+  int count = 0;
+  ScanCommaText<false>(Value, [&count](const AnsiString&) { ++count; });
+  return count;
 }
 
 // --- TStrings ----------------------------------------------------------------
@@ -300,7 +348,7 @@ AnsiString TStrings::CommaText() const {
 void TStrings::SetCommaText(const AnsiString& Value) {
   TUpdateScope update(*this);
   Clear();
-  for (const AnsiString& s : SplitCommaText(Value)) Add(s);
+  ScanCommaText<true>(Value, [this](const AnsiString& S) { Add(S); });
 }
 
 void TStrings::BeginUpdate() {

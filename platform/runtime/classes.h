@@ -364,4 +364,6 @@ const TClassInfo* GetClass(const AnsiString& ClassName);
 // Comma-text helpers shared by lists and the column views of the string grid.
 AnsiString CommaTextItem(const AnsiString& S);  // one item in its written form
 std::vector<AnsiString> SplitCommaText(const AnsiString& Value);
+// The number of items SplitCommaText finds, without building them.
+int CommaTextCount(const AnsiString& Value);
 AnsiString JoinCommaText(const std::vector<AnsiString>& Items);

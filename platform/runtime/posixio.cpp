@@ -1,22 +1,34 @@
 #include "posixio.h"
 
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 
 int ReadAll(int Fd, std::string& Text) {
   Text.clear();
-  char buffer[65536];
+  // A regular file is read into room for its whole size; anything else, or a file
+  // that grows meanwhile, in steps of 64 KiB.
+  struct stat st {};
+  const std::size_t size =
+      fstat(Fd, &st) == 0 && S_ISREG(st.st_mode) ? static_cast<std::size_t>(st.st_size) : 0;
+  std::size_t done = 0;
   for (;;) {
-    const ssize_t n = read(Fd, buffer, sizeof buffer);
-    if (n == 0) return 0;
+    if (Text.size() - done < 4096) Text.resize(std::max(done + 65536, size + 1));
+    const ssize_t n = read(Fd, Text.data() + done, Text.size() - done);
+    if (n == 0) break;
     if (n < 0) {
       if (errno == EINTR) continue;
-      return errno;
+      const int error = errno;
+      Text.resize(done);
+      return error;
     }
-    Text.append(buffer, static_cast<std::size_t>(n));
+    done += static_cast<std::size_t>(n);
   }
+  Text.resize(done);
+  return 0;
 }
 
 int WriteAll(int Fd, std::string_view Bytes) {

@@ -171,7 +171,9 @@ TEST_F(GridCellsTest, MovedRowTextsLeaveObjectsAndTheColumnsBeyondTheGrid) {
   EXPECT_EQ(column(3), "bcdef-a");
   EXPECT_EQ(cells.Object(0, 0), &a);
   // A column filled from the top finds its first empty row after the moves.
-  EXPECT_EQ(cells.FirstEmptyRow(0, 7), 5);
+  EXPECT_EQ(cells.AddToCol(0, 7, "g"), 5);
+  EXPECT_EQ(column(0), "acdebgf");
+  EXPECT_EQ(cells.AddToCol(0, 7, "h"), -1);
 }
 
 TEST_F(GridCellsTest, ANegativeIndexIsRefused) {

@@ -48,6 +48,35 @@ TEST_P(CommaTextRead, SplitsByTheListRules) {
     std::vector<AnsiString> want;
     for (const char* i : c.items) want.push_back(A(i));
     EXPECT_EQ(Items(list), want) << "text: " << c.text;
+    EXPECT_EQ(SplitCommaText(A(c.text)), want) << "text: " << c.text;
+    EXPECT_EQ(CommaTextCount(A(c.text)), static_cast<int>(want.size())) << "text: " << c.text;
+  }
+}
+
+// Long unquoted items are passed several bytes at a time: an item must end at its
+// separator, and keep a double-byte character, wherever in the run they fall.
+TEST_P(CommaTextRead, LongItemsEndWhereverTheirSeparatorFalls) {
+  CodePageScope cp(GetParam());
+  const AnsiString letters = "abcdefghijklmnopqrstuvwxyz\"!#~";
+  const AnsiString wide = A("甲");
+  for (std::size_t length = 1; length <= letters.size(); ++length) {
+    const AnsiString item = letters.substr(0, length);
+    for (const char* separator : {",", " ", "\t", "\x01", ", \r\n"}) {
+      const AnsiString text = item + separator + "tail" + separator + item;
+      const std::vector<AnsiString> want{item, "tail", item};
+      EXPECT_EQ(SplitCommaText(text), want) << text;
+      EXPECT_EQ(CommaTextCount(text), 3) << text;
+    }
+    for (std::size_t at = 0; at <= length; ++at) {
+      const AnsiString withWide = item.substr(0, at) + wide + item.substr(at);
+      const std::vector<AnsiString> want{withWide, withWide};
+      EXPECT_EQ(SplitCommaText(withWide + "," + withWide), want) << at;
+    }
+    // The text ends at its first NUL byte, wherever it falls.
+    AnsiString cut = item + "," + item;
+    cut.insert(length / 2 + 1, 1, '\0');
+    EXPECT_EQ(CommaTextCount(cut), 1) << length;
+    EXPECT_EQ(SplitCommaText(cut).front(), item.substr(0, length / 2 + 1)) << length;
   }
 }
 

@@ -32,6 +32,27 @@ TEST(PosixIo, WhatIsWrittenWholeIsReadBackWhole) {
   EXPECT_EQ(text, bytes);
 }
 
+TEST(PosixIo, ReadsFromWhereTheDescriptorStandsAndFromAPipe) {
+  TempDir dir;
+  {
+    const TFileDescriptor fd(open(dir.File("f").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600));
+    ASSERT_EQ(WriteAll(fd.Get(), "0123456789"), 0);
+  }
+  const TFileDescriptor fd(open(dir.File("f").c_str(), O_RDONLY | O_CLOEXEC));
+  ASSERT_EQ(lseek(fd.Get(), 4, SEEK_SET), 4);
+  std::string text;
+  EXPECT_EQ(ReadAll(fd.Get(), text), 0);
+  EXPECT_EQ(text, "456789");
+
+  int ends[2];
+  ASSERT_EQ(pipe(ends), 0);
+  TFileDescriptor in(ends[0]), out(ends[1]);
+  ASSERT_EQ(WriteAll(out.Get(), "through a pipe"), 0);
+  ASSERT_EQ(out.Close(), 0);
+  EXPECT_EQ(ReadAll(in.Get(), text), 0);
+  EXPECT_EQ(text, "through a pipe");
+}
+
 TEST(PosixIo, FailuresReturnTheirErrno) {
   const TFileDescriptor full(open("/dev/full", O_WRONLY | O_CLOEXEC));
   ASSERT_TRUE(full.Valid());
