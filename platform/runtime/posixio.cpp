@@ -9,14 +9,14 @@
 
 int ReadAll(int Fd, std::string& Text) {
   Text.clear();
-  // A regular file is read into room for its whole size; anything else, or a file
-  // that grows meanwhile, in steps of 64 KiB.
+  // A regular file is read into room for its whole size and one byte more, where the
+  // end shows; anything else, or a file that grows meanwhile, in steps of 64 KiB.
   struct stat st {};
   const std::size_t size =
       fstat(Fd, &st) == 0 && S_ISREG(st.st_mode) ? static_cast<std::size_t>(st.st_size) : 0;
   std::size_t done = 0;
   for (;;) {
-    if (Text.size() - done < 4096) Text.resize(std::max(done + 65536, size + 1));
+    if (done == Text.size()) Text.resize(std::max(done + 65536, size + 1));
     const ssize_t n = read(Fd, Text.data() + done, Text.size() - done);
     if (n == 0) break;
     if (n < 0) {
