@@ -66,6 +66,14 @@ class QtHost : public W, public QtHostBase {
 
  protected:
   bool event(QEvent* E) override { return HostEvent(E); }
+  // A control that paints itself invalidates what a focus change alters in it (a grid
+  // its selection); its widget is not painted whole again on every focus change.
+  void focusInEvent(QFocusEvent* E) override {
+    if (PaintsNatively()) W::focusInEvent(E);
+  }
+  void focusOutEvent(QFocusEvent* E) override {
+    if (PaintsNatively()) W::focusOutEvent(E);
+  }
   // Tab moves the focus through the form's dialog keys (SelectNext), never by Qt.
   bool focusNextPrevChild(bool) override { return false; }
 };

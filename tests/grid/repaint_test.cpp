@@ -1,7 +1,11 @@
 // What a changed column setting repaints: the current column, the whole grid while it
-// is designed, nothing while it loads.
+// is designed, nothing while it loads. A focus change repaints the selection alone.
+#include <functional>
+#include <iterator>
+
 #include "grid_fixture.h"
 #include "paint_watch.h"
+#include "stdctrls.h"
 
 namespace {
 
@@ -48,6 +52,48 @@ TEST_F(RepaintTest, WhileLoadingNothingIsRepainted) {
   Column(2)->Title()->SetCaption("x");
   EXPECT_TRUE(Paints.Repainted().isEmpty());
   grid->Loaded();
+}
+
+// The grid draws its focus into the selection; its frame and scroll bars are not
+// painted again when it takes or loses the focus, by a click in the form or with the
+// window's activation.
+TEST(GridFocusRepaint, AFocusChangeRepaintsTheSelectionAlone) {
+  GridForm<> f;
+  f.Grid->SetColCount(5);
+  f.Grid->SetRowCount(50);  // with a vertical scroll bar
+  f.Grid->SetHeight(280);
+  auto* other = new TEdit(f.Form);
+  other->SetParent(f.Form);
+  other->SetBounds(0, 295, 100, 20);
+  ASSERT_TRUE(f.ShowFocused());
+  f.Grid->SetCol(2);
+  TForm* second = NewForm<TForm>(nullptr);
+  second->SetBounds(500, 0, 100, 100);
+  TPaintWatch cells, frame;
+  cells.Watch(f.Grid);
+  f.Grid->Widget()->installEventFilter(&frame);
+  const std::function<void()> changes[] = {
+      [&] { other->SetFocus(); },
+      [&] { f.Grid->SetFocus(); },
+      [&] {
+        second->Show();
+        second->Widget()->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(second->Widget()));
+      },
+      [&] {
+        f.Form->Widget()->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(f.Form->Widget()));
+      },
+  };
+  for (std::size_t i = 0; i < std::size(changes); ++i) {
+    changes[i]();
+    const QRegion area = cells.Repainted();
+    EXPECT_TRUE(area.contains(f.CellPoint(2, 1))) << "change " << i;
+    EXPECT_FALSE(area.contains(f.CellPoint(0, 1))) << "change " << i;
+    EXPECT_TRUE(frame.Repainted().isEmpty()) << "change " << i;
+  }
+  EXPECT_TRUE(f.Grid->Focused());
+  delete second;
 }
 
 }  // namespace
