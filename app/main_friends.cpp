@@ -46,17 +46,16 @@ AnsiString FirstSelectedComputer(TListBox* List) {
 constexpr int kSpareRows = 1000;
 
 int LoadedRowCount(int Count, const AnsiString& Computers, const AnsiString& Users) {
+  auto bound = [](int Items) {
+    return static_cast<long long>(std::max(Items, kDefaultCount)) + kSpareRows;
+  };
   // The lists are counted only as far as the bound can matter: a count that the first
   // list already backs needs no look at the second.
-  auto within = [Count](int Items) {
-    return Count <= static_cast<long long>(std::max(Items, kDefaultCount)) + kSpareRows;
-  };
-  if (within(0)) return Count;
+  if (Count <= bound(0)) return Count;
   const int computers = CommaTextCount(Computers);
-  if (within(computers)) return Count;
-  const int items = std::max(computers, CommaTextCount(Users));
-  const long long bound = static_cast<long long>(std::max(items, kDefaultCount)) + kSpareRows;
-  return static_cast<int>(std::min<long long>(Count, bound));
+  if (Count <= bound(computers)) return Count;
+  return static_cast<int>(
+      std::min<long long>(Count, bound(std::max(computers, CommaTextCount(Users)))));
 }
 
 bool IsFriend(TPowerStringGrid* Grid, const AnsiString& Computer) {

@@ -59,12 +59,8 @@ void TGridCells::SetObject(int Col, int Row, TObject* Value) {
 
 int TGridCells::AddToCol(int Col, int Count, const AnsiString& Value) {
   TColumnCells& column = Column(Col);
-  const auto& texts = column.Texts;
   int row = column.FilledAbove;
-  for (; row < Count; ++row) {
-    const auto slot = static_cast<std::size_t>(SlotOf(row));
-    if (slot >= texts.size() || texts[slot].empty()) break;
-  }
+  while (row < Count && !Text(Col, row).empty()) ++row;
   column.FilledAbove = row;
   if (row >= Count) return -1;
   Store(column, SlotOf(row), Value);
